@@ -1,0 +1,82 @@
+#include "core/DayTime.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace orvana {
+
+namespace {
+
+const QDate kEpoch(1899, 12, 30);
+constexpr qint64 kMsPerDay = 86400000;
+
+// Splits a day count into whole days and milliseconds of the day, rounded to the millisecond.
+void split(double dayCount, qint64& days, qint64& ms) {
+    days = static_cast<qint64>(std::floor(dayCount));
+    ms = std::llround((dayCount - static_cast<double>(days)) * kMsPerDay);
+    if (ms >= kMsPerDay) {
+        ++days;
+        ms -= kMsPerDay;
+    }
+}
+
+}  // namespace
+
+double toDayCount(const QDateTime& local) {
+    const QDateTime l = local.toLocalTime();
+    return static_cast<double>(kEpoch.daysTo(l.date())) +
+           static_cast<double>(l.time().msecsSinceStartOfDay()) / static_cast<double>(kMsPerDay);
+}
+
+QDateTime fromDayCount(double dayCount) {
+    qint64 days, ms;
+    split(dayCount, days, ms);
+    return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+double dayCount(int year, int month, int day, int hour, int minute, int second) {
+    return static_cast<double>(kEpoch.daysTo(QDate(year, month, day))) +
+           (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+DateTimeFormat::DateTimeFormat(QString dateFormat, QString timeFormat, QString decimalSeparator)
+    : dateFormat_(std::move(dateFormat)), timeFormat_(std::move(timeFormat)), decimalSeparator_(std::move(decimalSeparator)) {}
+
+DateTimeFormat DateTimeFormat::fromSystem() {
+    const QLocale locale = QLocale::system();
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    // A two-digit year becomes four digits; a four-digit year stays.
+    if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    if (!time.contains(QLatin1Char('s'))) time = QStringLiteral("H:mm:ss");
+    return DateTimeFormat(date, time.trimmed(), locale.decimalPoint());
+}
+
+DateTimeFormat DateTimeFormat::czech() {
+    return DateTimeFormat(QStringLiteral("d.M.yyyy"), QStringLiteral("H:mm:ss"), QStringLiteral(","));
+}
+
+QString DateTimeFormat::dateText(double dayCount) const {
+    qint64 days, ms;
+    split(dayCount, days, ms);
+    return kEpoch.addDays(days).toString(dateFormat_);
+}
+
+QString DateTimeFormat::timeText(double dayCount) const {
+    qint64 days, ms;
+    split(dayCount, days, ms);
+    // Seconds are shown cut, never rounded up into the next minute.
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms - ms % 1000)).toString(timeFormat_);
+}
+
+QString DateTimeFormat::dateTimeText(double dayCount) const {
+    qint64 days, ms;
+    split(dayCount, days, ms);
+    if (ms == 0) return dateText(dayCount);
+    return dateText(dayCount) + QLatin1Char(' ') + timeText(dayCount);
+}
+
+}  // namespace orvana

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace orvana {
+
+// Stored paths keep their Windows form ("C:\ZivUrIzo9\TTimingK0.dat"); only where a file is touched is
+// the path mapped. On Windows a path is used as written. Elsewhere "X:\a\b" lives below
+// <GenericDataLocation>/orvana-timing/X/a/b, and a path without a drive letter is a native path.
+namespace DriveMap {
+
+// The folder that stands for the drives on this machine (tests point XDG_DATA_HOME at a temporary dir).
+QString driveRoot();
+
+// The native path of a stored (Windows-form) path.
+QString toNative(const QString& windowsPath);
+
+// A drive always exists on Windows; here its folder is made on first use, so that one-level folder
+// creation and file writes below a drive behave as they do there.
+void ensureDrive(const QString& windowsPath);
+
+// Whether the path starts with a drive letter and a colon.
+bool hasDrive(const QString& path);
+
+}  // namespace DriveMap
+
+}  // namespace orvana

@@ -1,0 +1,76 @@
+#include "core/Memo.h"
+
+#include "core/ScheduleFile.h"
+#include "core/Windows1250.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace orvana {
+
+QStringList Memo::splitLines(const QString& text) {
+    // CR, LF and CR LF each end a line; a final line end adds no empty line.
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+void Memo::load(const QString& storedPath) {
+    const QByteArray bytes = readWholeFile(storedPath);
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = Encoding::Utf8;
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding_ = Encoding::Utf16LE;
+        QStringDecoder decoder(QStringDecoder::Utf16LE);
+        text = decoder(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding_ = Encoding::Utf16BE;
+        QStringDecoder decoder(QStringDecoder::Utf16BE);
+        text = decoder(bytes.mid(2));
+    } else {
+        encoding_ = Encoding::Ansi;
+        text = Windows1250::decode(bytes);
+    }
+    lines_ = splitLines(text);
+}
+
+void Memo::save(const QString& storedPath) const {
+    QString text;
+    for (const QString& line : lines_) text += line + QStringLiteral("\r\n");
+    QByteArray bytes;
+    switch (encoding_) {
+        case Encoding::Ansi:
+            bytes = Windows1250::encode(text);
+            break;
+        case Encoding::Utf8:
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+            break;
+        case Encoding::Utf16LE: {
+            QStringEncoder encoder(QStringEncoder::Utf16LE);
+            bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text));
+            break;
+        }
+        case Encoding::Utf16BE: {
+            QStringEncoder encoder(QStringEncoder::Utf16BE);
+            bytes = QByteArray("\xFE\xFF", 2) + QByteArray(encoder(text));
+            break;
+        }
+    }
+    writeWholeFile(storedPath, bytes);
+}
+
+}  // namespace orvana

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvana {
+
+// A text file held as lines, as every log and protocol writer reads and writes it: read whole,
+// changed in memory, written back whole with CR LF line ends. A file without a byte-order mark is
+// Windows-1250; one that starts with a mark is written back in the encoding it was read in.
+class Memo {
+public:
+    enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+    void clear() { lines_.clear(); }
+    // Replaces the lines by the file's; throws FileError when it cannot be read.
+    void load(const QString& storedPath);
+    // Replaces the file atomically.
+    void save(const QString& storedPath) const;
+    void add(const QString& line) { lines_.append(line); }
+
+    const QStringList& lines() const { return lines_; }
+    QStringList& lines() { return lines_; }
+    Encoding encoding() const { return encoding_; }
+    void setEncoding(Encoding e) { encoding_ = e; }
+
+    static QStringList splitLines(const QString& text);
+
+private:
+    QStringList lines_;
+    Encoding encoding_ = Encoding::Ansi;
+};
+
+}  // namespace orvana

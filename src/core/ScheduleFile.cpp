@@ -1,0 +1,96 @@
+#include "core/ScheduleFile.h"
+
+#include "core/DriveMap.h"
+#include "core/FileError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace orvana {
+
+namespace {
+
+void openForReading(QFile& file, const QString& path) {
+    file.setFileName(DriveMap::toNative(path));
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(path, file.errorString());
+}
+
+void readExactly(QFile& file, const QString& path, char* into, qint64 size, const char* what) {
+    const qint64 got = file.read(into, size);
+    if (got < 0) throw FileError(path, file.errorString());
+    if (got != size)
+        throw FileError(path, QStringLiteral("damaged %1: %2 bytes instead of %3").arg(QLatin1String(what)).arg(got).arg(size));
+}
+
+void checkCount(const QString& path, int count) {
+    if (count < 0 || count > ScheduleTable::kSlots)
+        throw FileError(path, QStringLiteral("damaged schedule file: count %1 lies outside 0..30000").arg(count));
+}
+
+}  // namespace
+
+void readScheduleFile(const QString& path, ScheduleTable& table) {
+    QFile file;
+    openForReading(file, path);
+    // Read into a scratch table first: a damaged file must leave the caller's table as it was.
+    ScheduleTable scratch;
+    readExactly(file, path, reinterpret_cast<char*>(scratch.data()), ScheduleTable::kFileSize, "schedule file");
+    checkCount(path, scratch.count());
+    table = std::move(scratch);
+}
+
+void writeScheduleFile(const QString& path, const ScheduleTable& table) {
+    writeWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(table.data()),
+                                                 static_cast<qsizetype>(ScheduleTable::kFileSize)));
+}
+
+void readOldScheduleFile(const QString& path, ScheduleTable& table) {
+    QFile file;
+    openForReading(file, path);
+    std::unique_ptr<KlientTimingOld[]> old(new KlientTimingOld[ScheduleTable::kAllSlots]);
+    readExactly(file, path, reinterpret_cast<char*>(old.get()),
+                static_cast<qint64>(sizeof(KlientTimingOld)) * ScheduleTable::kAllSlots, "older schedule file");
+    checkCount(path, old[ScheduleTable::kHeaderSlot - 1].pom);
+    ScheduleTable converted;
+    for (int i = 1; i <= ScheduleTable::kAllSlots; ++i) converted[i] = convertOldEntry(old[i - 1]);
+    table = std::move(converted);
+}
+
+bool fileExists(const QString& path) { return QFileInfo::exists(DriveMap::toNative(path)); }
+
+bool deleteFile(const QString& path) {
+    const QString native = DriveMap::toNative(path);
+    if (!QFileInfo::exists(native)) return true;
+    QFile::remove(native);
+    return !QFileInfo::exists(native);
+}
+
+void copyFile(const QString& from, const QString& to) {
+    const QByteArray bytes = readWholeFile(from);
+    writeWholeFile(to, bytes);
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file;
+    openForReading(file, path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
+    return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    DriveMap::ensureDrive(path);
+    QSaveFile file(DriveMap::toNative(path));
+    if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileError(path, reason);
+    }
+    if (!file.commit()) throw FileError(path, file.errorString());
+}
+
+}  // namespace orvana

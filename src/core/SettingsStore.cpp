@@ -1,0 +1,95 @@
+#include "core/SettingsStore.h"
+
+#include "core/DriveMap.h"
+#include "core/FileError.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "core/Windows1250.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace orvana::SettingsStore {
+
+QString path(const QString& nameOrPath) {
+    if (DriveMap::hasDrive(nameOrPath) || nameOrPath.contains(QLatin1Char('\\')) || nameOrPath.startsWith(QLatin1Char('/')))
+        return nameOrPath;
+    return files::kPrivateFolder + nameOrPath;
+}
+
+bool exists(const QString& nameOrPath) { return fileExists(path(nameOrPath)); }
+
+void createMarker(const QString& nameOrPath) { writeWholeFile(path(nameOrPath), QByteArray()); }
+
+void remove(const QString& nameOrPath) {
+    const QString p = path(nameOrPath);
+    if (!deleteFile(p)) throw FileError(p, QStringLiteral("the file cannot be deleted"));
+}
+
+namespace {
+
+QByteArray readAtLeast(const QString& p, int size) {
+    const QByteArray bytes = readWholeFile(p);
+    if (bytes.size() < size)
+        throw FileError(p, QStringLiteral("read beyond end of file: %1 bytes instead of %2").arg(bytes.size()).arg(size));
+    return bytes;
+}
+
+}  // namespace
+
+std::int32_t readInt(const QString& nameOrPath) {
+    const QByteArray bytes = readAtLeast(path(nameOrPath), 4);
+    return qFromLittleEndian<qint32>(bytes.constData());
+}
+
+void writeInt(const QString& nameOrPath, std::int32_t value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<qint32>(value, bytes.data());
+    writeWholeFile(path(nameOrPath), bytes);
+}
+
+std::uint8_t readByte(const QString& nameOrPath) {
+    return static_cast<std::uint8_t>(readAtLeast(path(nameOrPath), 1).at(0));
+}
+
+void writeByte(const QString& nameOrPath, std::uint8_t value) {
+    writeWholeFile(path(nameOrPath), QByteArray(1, static_cast<char>(value)));
+}
+
+QString readLine(const QString& nameOrPath) {
+    const QByteArray bytes = readWholeFile(path(nameOrPath));
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    return Windows1250::decode(bytes.constData(), static_cast<int>(end));
+}
+
+void writeLine(const QString& nameOrPath, const QString& value) {
+    writeWholeFile(path(nameOrPath), Windows1250::encode(value) + "\r\n");
+}
+
+QString readFolder(const QString& nameOrPath) { return normaliseFolder(readLine(nameOrPath)); }
+
+QString normaliseFolder(QString p) {
+    while (p.size() > 1 && p.endsWith(QLatin1Char(' '))) p.chop(1);
+    if (!p.endsWith(QLatin1Char('\\'))) p.append(QLatin1Char('\\'));
+    return p;
+}
+
+void createFolder(const QString& storedPath) {
+    const QString native = DriveMap::toNative(storedPath);
+    if (QFileInfo(native).isDir()) return;
+    DriveMap::ensureDrive(storedPath);
+    QDir dir;
+    if (!dir.mkdir(native)) throw FileError(storedPath, QStringLiteral("the folder cannot be created"));
+}
+
+QString readLineOr(const QString& nameOrPath, const QString& fallback) {
+    return exists(nameOrPath) ? readLine(nameOrPath) : fallback;
+}
+
+std::int32_t readIntOr(const QString& nameOrPath, std::int32_t fallback) {
+    return exists(nameOrPath) ? readInt(nameOrPath) : fallback;
+}
+
+}  // namespace orvana::SettingsStore

@@ -1,0 +1,256 @@
+#include "l10n/Messages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvana {
+
+namespace {
+
+struct Message {
+    int number;
+    // Czech, English, German, Swedish, Russian.
+    std::array<const char16_t *, kLanguageCount> texts;
+};
+
+// Sorted by number; the lookup is a binary search. Spaces at the ends and runs
+// of spaces are part of the texts: the windows line their labels up with them.
+// The Russian texts of 29, 150, 201 and 2001 begin with a Latin capital (H, P)
+// and stay so, to match what existing installations show.
+constexpr Message kCatalogue[] = {
+    {8, {u"Datum narození: ", u"Birthdate: ", u"Geburtsdatum: ", u"Födelsedatum: ", u"Дата рождения: "}},
+    {16, {u" min.", u" min.", u" Min.", u" min.", u" мин."}},
+    {29,
+     {u"Jméno:                 Příjmení:", u"Name:                    Surname:",
+      u"Name:                    Nachname:", u"Namn:                     Efternamn:",
+      u"Hазвание:           Фамилия:"}},
+    {30,
+     {u"Jméno a druh nebo znak zvířete:", u"Name and type or animal character:",
+      u"Name und Art oder Tierkennzeichen:", u"Namn och art eller djurets kännetecken:",
+      u"Имя и вид или признак животного:"}},
+    {100,
+     {u"Program je již spuštěn, nebo nebyl správně ukončen. Chcete opravdu spustit?",
+      u"The program is already running, or was not correctly closed. Do you want to run again?",
+      u"Das Programm läuft bereits oder wurde nicht korrekt beendet. Möchten Sie es erneut starten?",
+      u"Programmet körs redan eller avslutades inte korrekt. Vill du starta det igen?",
+      u"Программа уже запущена или была неправильно закрыта. Вы хотите запустить её снова?"}},
+    {117,
+     {u"Terapie skončena", u"Therapy is over.", u"Die Therapie ist beendet.", u"Terapin är slut.",
+      u"Терапия окончена."}},
+    {118,
+     {u"POZOR: špatně zadaný den!", u"Attention: wrong day!", u"Achtung: falscher Tag!",
+      u"Observera: fel dag!", u"Внимание: неверный день!"}},
+    {119,
+     {u"POZOR: špatně zadaný měsíc!", u"Attention: wrong Month!", u"Achtung: falscher Monat!",
+      u"Observera: fel månad!", u"Внимание: неверный месяц!"}},
+    {120,
+     {u"POZOR: špatně zadaný rok!", u"Atention: wrong year!", u"Achtung: falsches Jahr!",
+      u"Observera: fel år!", u"Внимание: неверный год!"}},
+    {123,
+     {u"POZOR: špatně zadané číslo!", u"Attention: wrong number!", u"Achtung: falsche Nummer!",
+      u"Observera: fel nummer!", u"Внимание: неверный номер!"}},
+    {124,
+     {u"POZOR: špatně zadaný e-mail!", u"ATTENTION: incorrectly entered e-mail!",
+      u"ACHTUNG: falsch eingegebene E-Mail!", u"OBSERVERA: felaktigt angiven e-post!",
+      u"ВНИМАНИЕ: неверно введён e-mail!"}},
+    {150, {u"Narození:", u"Birth:", u"Geboren:", u"Födelse:", u"Pождение:"}},
+    {151, {u"Den:", u"Day:", u"Tag:", u"Dag:", u"День:"}},
+    {152, {u"Měs.:", u"Month:", u"Monat:", u"Månad:", u"Месяц:"}},
+    {153, {u"Rok:", u"Year:", u"Jahr:", u"År:", u"Год:"}},
+    {154, {u"Adresa:", u"Residence:", u"Wohnort:", u"Bostadsort:", u"Место жительства:"}},
+    {155, {u"Poznámka:", u"Note:", u"Notiz:", u"Anteckning:", u"Примечание:"}},
+    {201, {u"Nový", u"New", u"Neu", u"Ny", u"Hовый"}},
+    {202, {u"Otevřít", u"Open", u"Öffnen", u"Öppna", u"Открыть"}},
+    {207, {u"Uložit", u"Save", u"Speichern", u"Spara", u"Сохранить"}},
+    {400, {u"Nastavení", u"Setting", u"Einstellung", u"Inställning", u"Настройка"}},
+    {401,
+     {u"Zadaná cesta neexistuje, nejprve vytvořte adresáře a následně zadání uložte.",
+      u"The path you entered does not exist, first create a directory, and then save the entry.",
+      u"Der eingegebene Pfad existiert nicht, legen Sie zuerst ein Verzeichnis an und speichern Sie "
+      u"dann die Eingabe.",
+      u"Den angivna sökvägen finns inte, skapa först en katalog och spara sedan inmatningen.",
+      u"Указанный путь не существует, сначала создайте каталог, а затем сохраните ввод."}},
+    {405,
+     {u"Cesta k adresáři:", u"Directory Path:", u"Verzeichnispfad:", u"Sökväg till katalog:",
+      u"Путь к каталогу:"}},
+    {406, {u"Příklad:", u"Example:", u"Beispiel:", u"Exempel:", u"Пример:"}},
+    {418, {u"Uložit", u"Save", u"Speichern", u"Spara", u"Сохранить"}},
+    {419, {u"Konec", u"Close", u"Schließen", u"Stäng", u"Закрыть"}},
+    {430,
+     {u"Bez diakritiky", u"No special characters", u"Keine Sonderzeichen", u"Inga specialtecken",
+      u"Без спецсимволов"}},
+    {431,
+     {u"Zmenšení oken", u"Smaller windows", u"Kleinere Fenster", u"Mindre fönster", u"Уменьшенные окна"}},
+    {432, {u"Pomalý systém PC", u"Slower PC", u"Langsamer PC", u"Långsam PC", u"Медленный ПК"}},
+    {435, {u"Text do e-mailu:", u"Email text:", u"E-Mail-Text:", u"E-posttext:", u"Текст письма:"}},
+    {436, {u"Obnovení", u"Refreshing", u"Aktualisierung", u"Uppdatering", u"Обновление"}},
+    {437,
+     {u"Protokol - přehled", u"Protocol overview", u"Protokollübersicht", u"Protokollöversikt",
+      u"Обзор протокола"}},
+    {438,
+     {u"Tmavý barevný motiv", u"Dark color motif", u"Dunkles Farbschema", u"Mörkt färgtema",
+      u"Тёмная цветовая схема"}},
+    {439,
+     {u"Použít poslední nastavení při zadávní", u"Use last setting when entering",
+      u"Letzte Einstellung bei der Eingabe verwenden", u"Använd senaste inställningen vid inmatning",
+      u"Использовать последние настройки при вводе"}},
+    {807,
+     {u"Pokud jste změnili adresář databáze, je nutno nejprve ručně přemístit obsah původní databáze do "
+      u"nové. Přemístili jste databzi?",
+      u"If you have changed the database directory, you must first manually move the contents of the "
+      u"original database to the new one. Have you moved the database?",
+      u"Wenn Sie das Datenbankverzeichnis geändert haben, müssen Sie zuerst den Inhalt der ursprünglichen "
+      u"Datenbank manuell in die neue verschieben. Haben Sie die Datenbank verschoben?",
+      u"Om du har ändrat databaskatalogen måste du först manuellt flytta innehållet i den ursprungliga "
+      u"databasen till den nya. Har du flyttat databasen?",
+      u"Если вы изменили каталог базы данных, сначала необходимо вручную перенести содержимое исходной "
+      u"базы данных в новую. Вы перенесли базу данных?"}},
+    {808,
+     {u"Zadat nové číslo PC stanice? Program se restartuje.",
+      u"Enter a new PC station number? The program restarts.",
+      u"Neue PC-Stationsnummer eingeben? Das Programm wird neu gestartet.",
+      u"Ange ett nytt PC-stationsnummer? Programmet startar om.",
+      u"Введите новый номер ПК-станции? Программа перезапускается."}},
+    {2001, {u"Nový", u"New", u"Neu", u"Ny", u"Hовый"}},
+    {2002, {u"Konec", u"End", u"Ende", u"Avsluta", u"Выход"}},
+    {2003, {u"Uložit", u"Save", u"Speichern", u"Spara", u"Сохранить"}},
+    {2004, {u"Import", u"Import", u"Import", u"Import", u"Импорт"}},
+    {2005, {u"Klient:", u"Client:", u"Klient:", u"Klient:", u"Клиент:"}},
+    {2006, {u"Telefon:", u"Telefon:", u"Telephone:", u"Telefon:", u"Телефон:"}},
+    {2007, {u"E-mail:", u"E-mail:", u"E-Mail:", u"E-post:", u"E-mail:"}},
+    {2021, {u"Neděle", u"Sunday", u"Sonntag", u"Söndag", u"Воскресенье"}},
+    {2022, {u"Pondělí", u"Monday", u"Montag", u"Måndag", u"Понедельник"}},
+    {2023, {u"Úterý", u"Tuesday", u"Dienstag", u"Tisdag", u"Вторник"}},
+    {2024, {u"Středa", u"Wednesday", u"Mittwoch", u"Onsdag", u"Среда"}},
+    {2025, {u"Čtvrtek", u"Thursday", u"Donnerstag", u"Torsdag", u"Четверг"}},
+    {2026, {u"Pátek", u"Friday", u"Freitag", u"Fredag", u"Пятница"}},
+    {2027, {u"Sobota", u"Saturday", u"Samstag", u"Lördag", u"Суббота"}},
+    {2031,
+     {u"Počet záznamů:", u"The number of records:", u"Anzahl der Datensätze:", u"Antal poster:",
+      u"Количество записей:"}},
+    {2032,
+     {u"Smazat 1 záznam", u"Delete 1 record", u"1 Datensatz löschen", u"Ta bort 1 post",
+      u"Удалить 1 запись"}},
+    {2033,
+     {u"Smazat 1 klienta", u"Delete 1 client", u"1 Klienten löschen", u"Ta bort 1 klient",
+      u"Удалить 1 клиента"}},
+    {2034,
+     {u"Smazat vše (PC)", u"Delete all (PC)", u"Alles löschen (PC)", u"Ta bort alla (PC)",
+      u"Удалить все  (PC)"}},
+    {2040,
+     {u"Opravdu chcete provést vymazání?", u"Are you sure you want to delete?",
+      u"Möchten Sie wirklich löschen?", u"Är du säker på att du vill ta bort?",
+      u"Вы действительно хотите удалить?"}},
+    {2041, {u"Opakovaní", u"Repetition", u"Wiederholung", u"Upprepning", u"Повторение"}},
+    {2042, {u"Časování", u"Timing", u"Timing", u"Timing", u"Тайминг"}},
+    {2044,
+     {u"Nejprve je nutno otevřít klienta.", u"It is not necessary to open the client first.",
+      u"Es ist nicht erforderlich, den Client zuerst zu öffnen.",
+      u"Först är det nödvändigt att öppna klienten.", u"Сначала нужно открыть клиент."}},
+    {2045,
+     {u"Přeplněná paměť, nejprve nutno uvolnít místo.", u"Out of memory, first free space.",
+      u"Speicher voll, zuerst Platz freigeben.", u"Minnet är fullt, frigör först utrymme.",
+      u"Память переполнена, сначала освободите место."}},
+    {2046,
+     {u"Délka opakování", u"Length of repetition", u"Dauer der Wiederholung", u"Upprepningens längd",
+      u"Продолжительность повторения"}},
+    {2050, {u"1 hodina", u"1 Hour", u"1 Stunde", u"1 timme", u"1 час"}},
+    {2051, {u"2 hodiny", u"2 Hours", u"2 Stunden", u"2 timmar", u"2 часа"}},
+    {2052, {u"3 hodiny", u"3 Hours", u"3 Stunden", u"3 timmar", u"3 часа"}},
+    {2053, {u"4 hodiny", u"4 Hours", u"4 Stunden", u"4 timmar", u"4 часа"}},
+    {2054, {u"6 hodiny", u"6 Hours", u"6 Stunden", u"6 timmar", u"6 часов"}},
+    {2055, {u"12 hodiny", u"12 Hours", u"12 Stunden", u"12 timmar", u"12 часов"}},
+    {2056, {u"1 den", u"1 day", u"1 Tag", u"1 dag", u"1 день"}},
+    {2057, {u"2 dny", u"2 day", u"2 Tage", u"2 dagar", u"2 дня"}},
+    {2058, {u"3 dny", u"3 day", u"3 Tage", u"3 dagar", u"3 дня"}},
+    {2059, {u"1 týden", u"1 week", u"1 Woche", u"1 vecka", u"1 неделя"}},
+    {2060, {u"2 týdny", u"2 weeks", u"2 Wochen", u"2 veckor", u"2 недели"}},
+    {2061, {u"3 týdny", u"3 weeks", u"3 Wochen", u"3 veckor", u"3 недели"}},
+    {2062, {u"4 týdny", u"4 weeks", u"4 Wochen", u"4 veckor", u"4 недели"}},
+    {2069, {u"5 hodin", u"5 Hours", u"5 Stunden", u"5 timmar", u"5 часов"}},
+    {2070, {u"12 hodin", u"12 Hours", u"12 Stunden", u"12 timmar", u"12 часов"}},
+    {2071, {u"1 den", u"1 Day", u"1 Tag", u"1 dag", u"1 день"}},
+    {2072, {u"2 dny", u"2 Days", u"2 Tage", u"2 dagar", u"2 дня"}},
+    {2073, {u"3 dny", u"3 Days", u"3 Tage", u"3 dagar", u"3 дня"}},
+    {2074, {u"1 týden", u"1 Week", u"1 Woche", u"1 vecka", u"1 неделя"}},
+    {2075, {u"2 týdny", u"2 Weeks", u"2 Wochen", u"2 veckor", u"2 недели"}},
+    {2076, {u"3 týdny", u"3 Weeks", u"3 Wochen", u"3 veckor", u"3 недели"}},
+    {2077, {u"4 týdny", u"4 Weeks", u"4 Wochen", u"4 veckor", u"4 недели"}},
+    {2078, {u"6 týdnů", u"6 Weeks", u"6 Wochen", u"6 veckor", u"6 недель"}},
+    {2079, {u"8 týdnů", u"8 Weeks", u"8 Wochen", u"8 veckor", u"8 недель"}},
+    {2080, {u"stále", u"Ever", u"Immer", u"Fortfarande", u"Бесконечно"}},
+    {2081,
+     {u"Položky ve shodný čas se budou přepisovat.", u"Items at the same time will be overwritten.",
+      u"Einträge zur gleichen Zeit werden überschrieben.", u"Poster vid samma tidpunkt skrivs över.",
+      u"Записи на одно и то же время будут перезаписаны."}},
+    {2082,
+     {u"Položky ve shodný čas se NEbudou přepisovat, dojde k jejich řetězení.",
+      u"Items at the same time will be NOT overwritten, they will be chained.",
+      u"Einträge zur gleichen Zeit werden NICHT überschrieben, sie werden verkettet.",
+      u"Poster vid samma tidpunkt skrivs INTE över, de kedjas efter varandra.",
+      u"Записи на одно и то же время НЕ будут перезаписаны, они будут выстроены в цепочку."}},
+    {2083, {u"Přepisovat", u"Overwritt", u"Überschr", u"skrivs över", u"Перезаписать"}},
+    {2084,
+     {u"Záloha položek", u"Backup items", u"Einträge sichern", u"Säkerhetskopiera poster",
+      u"Резервная копия записей"}},
+    {2085,
+     {u"Terapie. Vyčkejte, prosím, až do konce! Do PC, prosím, nezasahujte!",
+      u"Therapy! Please wait until the end! Do not interfere with your PC!",
+      u"Therapie! Bitte warten Sie bis zum Ende! Greifen Sie nicht in Ihren PC ein!",
+      u"Terapi! Vänta tills den är klar! Rör inte datorn!",
+      u"Терапия! Пожалуйста, дождитесь окончания! Не вмешивайтесь в работу ПК!"}},
+    {2086,
+     {u"Prosím, nejprve zvolte čas.", u"Please select the time as the first.",
+      u"Bitte wählen Sie zuerst die Zeit.", u"Välj först tiden.", u"Пожалуйста, сначала выберите время."}},
+    {2087,
+     {u"Prosím, nejprve zvolte mazanou položku.", u"Please select the deleted item as the first.",
+      u"Bitte wählen Sie zuerst den zu löschenden Eintrag.", u"Välj först posten som ska tas bort.",
+      u"Пожалуйста, сначала выберите удаляемую запись."}},
+    {2088,
+     {u"Prosím, nejprve zvolte měněnou položku.", u"Please select the item to be changed first.",
+      u"Bitte wählen Sie zuerst den zu ändernden Eintrag.", u"Välj först posten som ska ändras.",
+      u"Пожалуйста, сначала выберите изменяемую запись."}},
+    {2089,
+     {u"Prosím, zvolte datum, čas a opakování a klikněte uložit.",
+      u"Please select the date, time and recurrence and click save.",
+      u"Bitte wählen Sie Datum, Uhrzeit und Wiederholung und klicken Sie auf Speichern.",
+      u"Välj datum, tid och upprepning och klicka på spara.",
+      u"Пожалуйста, выберите дату, время и повторение и нажмите «Сохранить»."}},
+    {2090, {u"Ztracená data", u"Lost data", u"Verlorene Daten", u"Förlorade data", u"Потерянные данные"}},
+    {2091, {u"Správa dat", u"Data management", u"Datenverwaltung", u"Datahantering", u"Управление данными"}},
+};
+
+static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),
+              "the catalogue must stay sorted by number for the binary search");
+static_assert(std::ranges::adjacent_find(kCatalogue, std::ranges::equal_to{}, &Message::number) ==
+                  std::ranges::end(kCatalogue),
+              "every message number appears once");
+
+constexpr int kFirstWeekdayMessage = 2021;  // Sunday; 2027 is Saturday.
+
+}  // namespace
+
+QString FATisk(int number, int language) {
+    if (language < 0 || language >= kLanguageCount) {
+        return kUnknownMessage.toString();
+    }
+    const auto *found = std::ranges::lower_bound(kCatalogue, number, std::ranges::less{}, &Message::number);
+    if (found == std::ranges::end(kCatalogue) || found->number != number) {
+        return kUnknownMessage.toString();
+    }
+    const char16_t *text = found->texts[static_cast<std::size_t>(language)];
+    // A row may leave a language out (nullptr); that language then shows the default.
+    if (text == nullptr) {
+        return kUnknownMessage.toString();
+    }
+    return QString::fromUtf16(text);
+}
+
+QString Denvtydnu(int den, int language) {
+    if (den < 1 || den > 7) {
+        return kUnknownMessage.toString();
+    }
+    return FATisk(kFirstWeekdayMessage + den - 1, language);
+}
+
+}  // namespace orvana
