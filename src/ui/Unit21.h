@@ -1,14 +1,123 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/Memo.h"
+#include "core/ScheduleTable.h"
+#include "core/Seams.h"
+#include "runner/RunnerServices.h"
+#include "schedule/MaintenanceChain.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm21;
+}
 
 namespace orvana {
 
-// The main window.
-class TForm21 : public QMainWindow {
+// The main window: it is the program. Its creation runs the start-up sequence (Nastav); it lists the
+// station's runs, keeps the clock, refreshes the station schedule and, on the primary station, performs
+// the runs while Play is on. Controls carry the system's names as their objectName.
+//
+// The operations of start-up, refresh, clock, protocols and the station chooser step live in Unit21.cpp;
+// the Play loop, the run display and the e-mail hand-off in Unit21Play.cpp.
+class TForm21 : public QWidget, public ChainHost {
     Q_OBJECT
 public:
-    explicit TForm21(QWidget* parent = nullptr);
+    explicit TForm21(RunnerServices services, QWidget* parent = nullptr);
+    ~TForm21() override;
+
+    // --- start-up, refresh, clock (Unit21.cpp) ---
+    void Nastav();
+    void NaCtiData();
+    void CasovacSleep();
+    void CekaniNaTimgTl();
+    void TimerSouborAll();
+    void ProcolSUMprint();
+    void ProcolSUMprintZtrata();
+    void MemoWishPrint();
+    void restoreWindow();  // restore from minimized, as every pause does
+
+    // --- Play loop, run display, e-mail hand-off (Unit21Play.cpp) ---
+    void Terapie();
+    void VyplnLista();
+    void ZkouskaEMail(const QString& address);  // the editor's e-mail test
+
+    // Event handlers (buttons and timers).
+    void PlayClick();
+    void STOPClick();
+    void KonecClick();
+    void LostClick();
+    void PrepisShodneClick();
+    void Timer1Timer();
+    void TimerTherapTimer();
+    void ZadatPCStaniceTimer();
+    void TimerPocetOkenTimer();
+    void StartcasovaniTimer();
+
+    // ChainHost
+    void casovacSleep() override { CasovacSleep(); }
+    void showMessage(const QString& text) override;
+    bool playRunning() const override;
+
+    // Values handed between operations, named as the system names them.
+    QString PCStanice = QStringLiteral("0");
+    QString AdrSmerP = QStringLiteral("C:\\ZivUrIzo9\\");
+    QString PRSAdresaDBZ;
+    QString PRSAdresaProtAktt;
+    QString PRSAdresaProtDirPod;
+    QString EmailOdeslat;
+    int Languagem = 0;
+    int Slower1 = 20;
+    int Slower2 = 300;
+    int ScaleFontTXT = 8;
+    int ScaleFontTXTSec = 8;
+    int Refreshsh = 0;
+    int pocitadlo = 0;
+    int pcE = 0;
+    int pcEe = 0;
+    int timec = 0;
+    int timecaktt = 0;
+    int prenoscislo = 0;
+    int timercas = 0;
+    double POZDATaktt = 0;
+    bool JeTiming = false;
+    bool Z_Timer = false;
+    bool Startovani = false;
+    bool CloudPC = false;
+    bool SaveDataTimer = false;
+    bool sekanec = false;
+    bool RefreshNacti = false;
+    bool Tikani = false;
+
+    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
+    ScheduleTable KlientSznPlay;  // the play table
+    Memo MemoWish;
+    Memo MemodataMinula;
+    Memo TimingDataMemo;
+    Memo ProtokolSUMA;
+
+    MaintenanceChain chain;
+    RunnerServices services;
+    Ui::TForm21* ui;
+
+    std::unique_ptr<PumpTimer> Timer1;
+    std::unique_ptr<PumpTimer> TimerTherap;
+    std::unique_ptr<PumpTimer> ZadatPCStanice;
+    std::unique_ptr<PumpTimer> TimerPocetOken;
+    std::unique_ptr<PumpTimer> Startcasovani;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs an operation of an event handler or timer: a failed file operation abandons it, its error is
+    // shown and the buttons return to idle; nothing escapes into the event loop.
+    void guarded(const std::function<void()>& op);
+    void restoreIdleButtons();
 };
 
 }  // namespace orvana
