@@ -7,7 +7,7 @@ namespace orvana {
 namespace {
 
 const std::array<const char*, kOpakCodes> kOpakTexts = {"0", "0/1", "0/2", "0/3", "0/4", "0/6", "0/12",
-                                                        "1", "2",   "3",   "7",   "14",  "21", "28"};
+                                                        "1", "2",   "3",   "7",   "14",  "21",  "28"};
 // Nominal steps in hours; days are hours / 24.
 constexpr std::array<int, kOpakCodes> kOpakHours = {0, 1, 2, 3, 4, 6, 12, 24, 48, 72, 168, 336, 504, 672};
 

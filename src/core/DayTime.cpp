@@ -2,7 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 
 namespace orvana {
@@ -12,8 +12,14 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86400000;
 
+// The days of the years 1 to 9999; a damaged entry's value outside them is shown at the nearer end.
+constexpr double kFirstDay = -693593.0;
+constexpr double kLastDay = 2958465.0;
+
 // Splits a day count into whole days and milliseconds of the day, rounded to the millisecond.
 void split(double dayCount, qint64& days, qint64& ms) {
+    if (!std::isfinite(dayCount)) dayCount = 0;
+    dayCount = std::clamp(dayCount, kFirstDay, kLastDay);
     days = static_cast<qint64>(std::floor(dayCount));
     ms = std::llround((dayCount - static_cast<double>(days)) * kMsPerDay);
     if (ms >= kMsPerDay) {
@@ -42,7 +48,9 @@ double dayCount(int year, int month, int day, int hour, int minute, int second) 
 }
 
 DateTimeFormat::DateTimeFormat(QString dateFormat, QString timeFormat, QString decimalSeparator)
-    : dateFormat_(std::move(dateFormat)), timeFormat_(std::move(timeFormat)), decimalSeparator_(std::move(decimalSeparator)) {}
+    : dateFormat_(std::move(dateFormat)),
+      timeFormat_(std::move(timeFormat)),
+      decimalSeparator_(std::move(decimalSeparator)) {}
 
 DateTimeFormat DateTimeFormat::fromSystem() {
     const QLocale locale = QLocale::system();
@@ -75,7 +83,8 @@ QString DateTimeFormat::timeText(double dayCount) const {
 QString DateTimeFormat::dateTimeText(double dayCount) const {
     qint64 days, ms;
     split(dayCount, days, ms);
-    if (ms == 0) return dateText(dayCount);
+    // Midnight as the desktop sees it: hours, minutes and seconds all zero (milliseconds are not shown).
+    if (ms < 1000) return dateText(dayCount);
     return dateText(dayCount) + QLatin1Char(' ') + timeText(dayCount);
 }
 

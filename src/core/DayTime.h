@@ -22,7 +22,8 @@ public:
     // d.M.yyyy, H:mm:ss and a decimal comma, as on the Czech workstations the system was made for.
     static DateTimeFormat czech();
 
-    // Date, a blank and the time; the time part is left out at exactly midnight.
+    // Date, a blank and the time; the time part is left out at exactly midnight (0:00:00 to the second).
+    // A value outside the years 1..9999, or not a number, is shown at the nearer end or as day 0.
     QString dateTimeText(double dayCount) const;
     QString dateText(double dayCount) const;
     QString timeText(double dayCount) const;

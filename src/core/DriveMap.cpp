@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace orvana::DriveMap {
 
@@ -10,8 +11,33 @@ bool hasDrive(const QString& path) {
 }
 
 QString driveRoot() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvana-timing");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/orvana-timing");
 }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// "." and ".." are resolved as Windows does, where ".." at the top of a drive stays there: a stored
+// path can never reach outside its drive's folder. Doubled separators count once; a final separator stays.
+QString resolveBelowDrive(const QString& rest) {
+    QStringList kept;
+    const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            if (!kept.isEmpty()) kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    QString resolved = QLatin1Char('/') + kept.join(QLatin1Char('/'));
+    if (!kept.isEmpty() && rest.endsWith(QLatin1Char('/'))) resolved += QLatin1Char('/');
+    return resolved;
+}
+
+}  // namespace
+#endif
 
 QString toNative(const QString& windowsPath) {
 #ifdef Q_OS_WIN
@@ -20,8 +46,7 @@ QString toNative(const QString& windowsPath) {
     if (!hasDrive(windowsPath)) return windowsPath;
     QString rest = windowsPath.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!rest.startsWith(QLatin1Char('/'))) rest.prepend(QLatin1Char('/'));
-    return driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper() + rest;
+    return driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper() + resolveBelowDrive(rest);
 #endif
 }
 

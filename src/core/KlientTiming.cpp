@@ -1,9 +1,9 @@
 #include "core/KlientTiming.h"
 
-#include "core/Windows1250.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "core/Windows1250.h"
 
 namespace orvana {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,9 +29,9 @@ struct ShortString {
 
 // One schedule entry: a timing as entered, or a single run expanded from it. 352 bytes on disk.
 struct KlientTiming {
-    ShortString<40> pp;         // surname
-    ShortString<40> jj;         // first name
-    ShortString<40> dnr;        // date of birth, free text
+    ShortString<40> pp;   // surname
+    ShortString<40> jj;   // first name
+    ShortString<40> dnr;  // date of birth, free text
     ShortString<40> phone;
     ShortString<40> email;
     ShortString<60> adresaAkt;  // the client's file-name stem: names the protocol summary
@@ -90,6 +90,8 @@ static_assert(offsetof(KlientTimingOld, pom) == 224);
 static_assert(offsetof(KlientTimingOld, zal) == 228);
 
 static_assert(sizeof(double) == 8, "POZDAT is an IEEE 754 double");
+// The files are written and read as raw memory, so the numbers must already be little-endian.
+static_assert(std::endian::native == std::endian::little, "schedule files are little-endian");
 
 // The five client fields of the older entry, cut to 40 bytes; the client file fields stay empty.
 KlientTiming convertOldEntry(const KlientTimingOld& old);

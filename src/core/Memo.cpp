@@ -1,10 +1,10 @@
 #include "core/Memo.h"
 
-#include "core/ScheduleFile.h"
-#include "core/Windows1250.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include "core/ScheduleFile.h"
+#include "core/Windows1250.h"
 
 namespace orvana {
 

@@ -1,13 +1,12 @@
 #include "core/ScheduleFile.h"
 
-#include "core/DriveMap.h"
-#include "core/FileError.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <cstring>
+
+#include "core/DriveMap.h"
+#include "core/FileError.h"
 
 namespace orvana {
 
@@ -22,12 +21,15 @@ void readExactly(QFile& file, const QString& path, char* into, qint64 size, cons
     const qint64 got = file.read(into, size);
     if (got < 0) throw FileError(path, file.errorString());
     if (got != size)
-        throw FileError(path, QStringLiteral("damaged %1: %2 bytes instead of %3").arg(QLatin1String(what)).arg(got).arg(size));
+        throw FileError(
+            path,
+            QStringLiteral("damaged %1: %2 bytes instead of %3").arg(QLatin1String(what)).arg(got).arg(size));
 }
 
 void checkCount(const QString& path, int count) {
     if (count < 0 || count > ScheduleTable::kSlots)
-        throw FileError(path, QStringLiteral("damaged schedule file: count %1 lies outside 0..30000").arg(count));
+        throw FileError(path,
+                        QStringLiteral("damaged schedule file: count %1 lies outside 0..30000").arg(count));
 }
 
 }  // namespace
@@ -37,12 +39,17 @@ void readScheduleFile(const QString& path, ScheduleTable& table) {
     openForReading(file, path);
     // Read into a scratch table first: a damaged file must leave the caller's table as it was.
     ScheduleTable scratch;
-    readExactly(file, path, reinterpret_cast<char*>(scratch.data()), ScheduleTable::kFileSize, "schedule file");
+    readExactly(file, path, reinterpret_cast<char*>(scratch.data()), ScheduleTable::kFileSize,
+                "schedule file");
     checkCount(path, scratch.count());
-    table = std::move(scratch);
+    // Copied into the caller's slots rather than swapped in: tables live for the whole program, and
+    // an entry held by reference must stay where it is.
+    table = scratch;
 }
 
 void writeScheduleFile(const QString& path, const ScheduleTable& table) {
+    // A table no reader would accept is never written over a good file.
+    checkCount(path, table.count());
     writeWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(table.data()),
                                                  static_cast<qsizetype>(ScheduleTable::kFileSize)));
 }
@@ -52,14 +59,17 @@ void readOldScheduleFile(const QString& path, ScheduleTable& table) {
     openForReading(file, path);
     std::unique_ptr<KlientTimingOld[]> old(new KlientTimingOld[ScheduleTable::kAllSlots]);
     readExactly(file, path, reinterpret_cast<char*>(old.get()),
-                static_cast<qint64>(sizeof(KlientTimingOld)) * ScheduleTable::kAllSlots, "older schedule file");
+                static_cast<qint64>(sizeof(KlientTimingOld)) * ScheduleTable::kAllSlots,
+                "older schedule file");
     checkCount(path, old[ScheduleTable::kHeaderSlot - 1].pom);
     ScheduleTable converted;
     for (int i = 1; i <= ScheduleTable::kAllSlots; ++i) converted[i] = convertOldEntry(old[i - 1]);
-    table = std::move(converted);
+    table = converted;
 }
 
 bool fileExists(const QString& path) { return QFileInfo::exists(DriveMap::toNative(path)); }
+
+bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(path)).isDir(); }
 
 bool deleteFile(const QString& path) {
     const QString native = DriveMap::toNative(path);

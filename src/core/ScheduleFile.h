@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ScheduleTable.h"
-
 #include <QString>
+
+#include "core/ScheduleTable.h"
 
 namespace orvana {
 
@@ -12,14 +12,18 @@ namespace orvana {
 void readScheduleFile(const QString& path, ScheduleTable& table);
 
 // Replaces the file atomically: a temporary file beside it is written, flushed and renamed over it, so
-// readers and other stations see the old table or the new one, never a gap or half of one.
+// readers and other stations see the old table or the new one, never a gap or half of one. A table
+// whose count lies outside 0..30000 is not written (FileError), since no reader would accept it.
 void writeScheduleFile(const QString& path, const ScheduleTable& table);
 
 // An older-format file: 30001 entries of 232 bytes, converted slot by slot (the count carries over).
 void readOldScheduleFile(const QString& path, ScheduleTable& table);
 
 // Small file helpers shared by every writer of the system's files (stored paths, mapped here).
+// True for a file or a folder of that name.
 bool fileExists(const QString& path);
+// True only for a folder.
+bool folderExists(const QString& path);
 // Deletes the file when it exists; true when it is gone afterwards.
 bool deleteFile(const QString& path);
 // Copies with overwrite; throws FileError when the copy cannot be made.

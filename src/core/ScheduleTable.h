@@ -1,19 +1,21 @@
 #pragma once
 
-#include "core/KlientTiming.h"
-
 #include <memory>
+
+#include "core/KlientTiming.h"
 
 namespace orvana {
 
 // A schedule: 30000 entry slots numbered 1..30000 and the header slot 30001, whose `pom` holds the count.
-// Entries occupy slots 1..count; after sorting the latest run stands in slot 1 and the next one in slot count.
+// Entries occupy slots 1..count; after sorting the latest run stands in slot 1 and the next one in slot
+// count.
 class ScheduleTable {
 public:
     static constexpr int kSlots = 30000;
     static constexpr int kHeaderSlot = 30001;
     static constexpr int kAllSlots = 30001;
-    static constexpr long long kFileSize = static_cast<long long>(kAllSlots) * sizeof(KlientTiming);  // 10,560,352
+    static constexpr long long kFileSize =
+        static_cast<long long>(kAllSlots) * sizeof(KlientTiming);  // 10,560,352
 
     ScheduleTable();  // cleared
     ScheduleTable(const ScheduleTable& other);

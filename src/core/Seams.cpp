@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <random>
 
 namespace orvana {

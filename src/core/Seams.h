@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/DayTime.h"
-
 #include <QString>
-
 #include <functional>
 #include <memory>
+
+#include "core/DayTime.h"
 
 namespace orvana {
 

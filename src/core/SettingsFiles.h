@@ -55,7 +55,7 @@ inline const QString kDatQData = QStringLiteral("DatQData.txt");
 inline const QString kSUMAsumTim = QStringLiteral("SUMAsumTim.txt");
 
 // Schedule files: stems followed by the station number and ".dat".
-inline const QString kEnteredTimingsStem = QStringLiteral("TTimingN");  // timing folder
+inline const QString kEnteredTimingsStem = QStringLiteral("TTimingN");   // timing folder
 inline const QString kStationScheduleStem = QStringLiteral("TTimingK");  // private folder
 inline const QString kWorkingCopy = QStringLiteral("TTimingX.dat");
 inline const QString kMergedTimings = QStringLiteral("TTimingSUM.dat");
@@ -72,6 +72,7 @@ inline const QString kProtocolSuffix = QStringLiteral(" SUMA.txt");
 // Pictures and documents in the picture folder.
 inline const QString kStripPictureStem = QStringLiteral("TherapyL");  // TherapyL0.png .. TherapyL28.png
 inline const QString kPlayPicture = QStringLiteral("3Yellow.jpg");
+inline const QString kRunPicture = QStringLiteral("Image1.png");       // the fixed picture of a run (Image1)
 inline const QString kSettingInfoStem = QStringLiteral("SettingInf");  // SettingInf0.pdf .. SettingInf4.pdf
 
 // External programs of the suite.

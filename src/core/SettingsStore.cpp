@@ -1,19 +1,20 @@
 #include "core/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QtEndian>
-
 namespace orvana::SettingsStore {
 
 QString path(const QString& nameOrPath) {
-    if (DriveMap::hasDrive(nameOrPath) || nameOrPath.contains(QLatin1Char('\\')) || nameOrPath.startsWith(QLatin1Char('/')))
+    if (DriveMap::hasDrive(nameOrPath) || nameOrPath.contains(QLatin1Char('\\')) ||
+        nameOrPath.startsWith(QLatin1Char('/')))
         return nameOrPath;
     return files::kPrivateFolder + nameOrPath;
 }
@@ -32,7 +33,8 @@ namespace {
 QByteArray readAtLeast(const QString& p, int size) {
     const QByteArray bytes = readWholeFile(p);
     if (bytes.size() < size)
-        throw FileError(p, QStringLiteral("read beyond end of file: %1 bytes instead of %2").arg(bytes.size()).arg(size));
+        throw FileError(
+            p, QStringLiteral("read beyond end of file: %1 bytes instead of %2").arg(bytes.size()).arg(size));
     return bytes;
 }
 
@@ -77,9 +79,9 @@ QString normaliseFolder(QString p) {
 }
 
 void createFolder(const QString& storedPath) {
+    DriveMap::ensureDrive(storedPath);
     const QString native = DriveMap::toNative(storedPath);
     if (QFileInfo(native).isDir()) return;
-    DriveMap::ensureDrive(storedPath);
     QDir dir;
     if (!dir.mkdir(native)) throw FileError(storedPath, QStringLiteral("the folder cannot be created"));
 }

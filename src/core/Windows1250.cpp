@@ -35,8 +35,8 @@ QByteArray encode(const QString& text) {
     UErrorCode status = U_ZERO_ERROR;
     // A single-byte code page needs at most one byte per UTF-16 unit.
     QByteArray out(text.size() + 1, '\0');
-    int32_t n = ucnv_fromUChars(converter(), out.data(), out.size(), reinterpret_cast<const UChar*>(text.utf16()),
-                                text.size(), &status);
+    int32_t n = ucnv_fromUChars(converter(), out.data(), out.size(),
+                                reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status);
     if (U_FAILURE(status)) throw std::runtime_error("windows-1250 encoding failed");
     out.resize(n);
     return out;
@@ -46,7 +46,8 @@ QString decode(const char* bytes, int length) {
     if (length <= 0) return {};
     UErrorCode status = U_ZERO_ERROR;
     std::vector<UChar> out(static_cast<size_t>(length) * 2 + 1);
-    int32_t n = ucnv_toUChars(converter(), out.data(), static_cast<int32_t>(out.size()), bytes, length, &status);
+    int32_t n =
+        ucnv_toUChars(converter(), out.data(), static_cast<int32_t>(out.size()), bytes, length, &status);
     if (U_FAILURE(status)) throw std::runtime_error("windows-1250 decoding failed");
     return QString(reinterpret_cast<const QChar*>(out.data()), n);
 }

@@ -1,0 +1,118 @@
+// Text files held as lines: Windows-1250 with CR LF, unless a byte-order mark says otherwise.
+
+#include <gtest/gtest.h>
+
+#include "core/FileError.h"
+#include "core/Memo.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsStore.h"
+#include "support/Fixtures.h"
+
+namespace orvana {
+namespace {
+
+const QString kLog = QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt");
+
+class MemoTest : public ::testing::Test {
+protected:
+    void SetUp() override { SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy")); }
+    test::TempDriveRoot root;
+};
+
+TEST_F(MemoTest, ANewTextIsWindows1250WithCrLfAndNoMark) {
+    Memo memo;
+    memo.add(QString::fromUtf8("12.5.2023 14:30     Nováková     Jana"));
+    memo.add(QString::fromUtf8("Grüße aus Köln"));
+    memo.add(QString());
+    memo.save(kLog);
+    EXPECT_EQ(readWholeFile(kLog), QByteArray("12.5.2023 14:30     Nov\xE1kov\xE1     Jana\r\n"
+                                              "Gr\xFC\xDF"
+                                              "e aus K\xF6ln\r\n"
+                                              "\r\n"));
+}
+
+TEST_F(MemoTest, AnEmptyMemoWritesAnEmptyFile) {
+    Memo memo;
+    memo.save(kLog);
+    EXPECT_TRUE(fileExists(kLog));
+    EXPECT_EQ(readWholeFile(kLog), QByteArray());
+}
+
+TEST_F(MemoTest, AUtf8FileWithAMarkIsWrittenBackWithItsMark) {
+    writeWholeFile(kLog, QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Пример\r\nŽluťoučký").toUtf8());
+    Memo memo;
+    memo.load(kLog);
+    EXPECT_EQ(memo.encoding(), Memo::Encoding::Utf8);
+    EXPECT_EQ(memo.lines(), (QStringList{QString::fromUtf8("Пример"), QString::fromUtf8("Žluťoučký")}));
+
+    memo.add(QString::fromUtf8("Ещё"));
+    memo.save(kLog);
+    EXPECT_EQ(readWholeFile(kLog),
+              QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Пример\r\nŽluťoučký\r\nЕщё\r\n").toUtf8());
+}
+
+TEST_F(MemoTest, AUtf16FileKeepsItsEncoding) {
+    const QString text = QString::fromUtf8("Řádek\r\n");
+    QByteArray le("\xFF\xFE", 2);
+    for (const QChar c : text)
+        le += QByteArray(1, static_cast<char>(c.unicode() & 0xFF)) +
+              QByteArray(1, static_cast<char>(c.unicode() >> 8));
+    writeWholeFile(kLog, le);
+    Memo memo;
+    memo.load(kLog);
+    EXPECT_EQ(memo.encoding(), Memo::Encoding::Utf16LE);
+    EXPECT_EQ(memo.lines(), QStringList{QString::fromUtf8("Řádek")});
+    memo.save(kLog);
+    EXPECT_EQ(readWholeFile(kLog), le);
+}
+
+TEST_F(MemoTest, AWindows1250FileReadsAndWritesBackByteForByte) {
+    const QByteArray file("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\xC4\xD6\xDC\r\n");
+    writeWholeFile(kLog, file);
+    Memo memo;
+    memo.load(kLog);
+    EXPECT_EQ(memo.encoding(), Memo::Encoding::Ansi);
+    EXPECT_EQ(memo.lines(),
+              (QStringList{QString::fromUtf8("Příliš žluťoučký kůň"), QString::fromUtf8("ÄÖÜ")}));
+    memo.save(kLog);
+    EXPECT_EQ(readWholeFile(kLog), file);
+}
+
+TEST_F(MemoTest, EveryKindOfLineEndEndsALine) {
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"CR LF", QStringLiteral("a\r\nb\r\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"LF", QStringLiteral("a\nb\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"CR", QStringLiteral("a\rb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"mixed",
+         QStringLiteral("a\r\n\nb\rc"),
+         {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
+        {"no final end", QStringLiteral("a"), {QStringLiteral("a")}},
+        {"empty", QString(), {}},
+        {"only a line end", QStringLiteral("\r\n"), {QString()}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Memo::splitLines(c.text), c.lines) << c.name;
+}
+
+TEST_F(MemoTest, LoadingReplacesTheLinesAndAMissingFileFails) {
+    writeWholeFile(kLog, QByteArray("one\r\ntwo\r\n"));
+    Memo memo;
+    memo.add(QStringLiteral("old"));
+    memo.load(kLog);
+    EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+
+    try {
+        memo.load(QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt"));
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt"));
+    }
+    EXPECT_EQ(memo.lines().size(), 2);
+}
+
+}  // namespace
+}  // namespace orvana
