@@ -9,7 +9,8 @@ namespace orvana {
 
 namespace {
 
-const QDate kEpoch(1899, 12, 30);
+// A function, not a global: day counts are also computed while other files' globals are made.
+QDate epoch() { return QDate(1899, 12, 30); }
 constexpr qint64 kMsPerDay = 86400000;
 
 // The days of the years 1 to 9999; a damaged entry's value outside them is shown at the nearer end.
@@ -32,18 +33,18 @@ void split(double dayCount, qint64& days, qint64& ms) {
 
 double toDayCount(const QDateTime& local) {
     const QDateTime l = local.toLocalTime();
-    return static_cast<double>(kEpoch.daysTo(l.date())) +
+    return static_cast<double>(epoch().daysTo(l.date())) +
            static_cast<double>(l.time().msecsSinceStartOfDay()) / static_cast<double>(kMsPerDay);
 }
 
 QDateTime fromDayCount(double dayCount) {
     qint64 days, ms;
     split(dayCount, days, ms);
-    return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
 double dayCount(int year, int month, int day, int hour, int minute, int second) {
-    return static_cast<double>(kEpoch.daysTo(QDate(year, month, day))) +
+    return static_cast<double>(epoch().daysTo(QDate(year, month, day))) +
            (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
@@ -70,7 +71,7 @@ DateTimeFormat DateTimeFormat::czech() {
 QString DateTimeFormat::dateText(double dayCount) const {
     qint64 days, ms;
     split(dayCount, days, ms);
-    return kEpoch.addDays(days).toString(dateFormat_);
+    return epoch().addDays(days).toString(dateFormat_);
 }
 
 QString DateTimeFormat::timeText(double dayCount) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
-
-#include <QString>
 
 namespace orvana {
 
@@ -23,24 +23,44 @@ public:
 // The settings one chain works with, fixed by the main window at start-up (the check boxes may
 // change between chains).
 struct ChainSettings {
-    QString station = QStringLiteral("0");                // PCStanice
+    QString station = QStringLiteral("0");                     // PCStanice
     QString timingFolder = QStringLiteral("C:\\ZivUrIzo9\\");  // AdrSmerP, ends in a backslash
-    bool cloud = false;                                   // the CloudPC check box
-    bool prepisShodne = false;                            // the PrepisShodne check box
-    int language = 0;                                     // for message 2045
+    bool cloud = false;                                        // the CloudPC check box
+    bool prepisShodne = false;                                 // the PrepisShodne check box
+    int language = 0;                                          // for message 2045
 };
 
 // Turns the entered timings of one or ten stations into the station schedule:
 // KontrolaNekovert -> SynchrCloud (ending with Seradit) -> Konverze (ending with SeraditKonvert).
 // Every link works on whole files; a failed file operation throws FileError and abandons the chain.
+//
+// What the chain does when a file it needs is missing or damaged:
+// - this station's entered timings damaged (short, a count or a slot no writer makes): FileError naming
+//   the file; the chain stops and the file stays as it is;
+// - this station's entered timings cannot be copied within the wait: "Error KontrolaNekonvert 1" leaves
+//   the file as it is and the chain goes on; "Error SynchronCLoud 2" stops the chain, so the station
+//   schedule keeps its runs;
+// - another station's file damaged: a message names it and the merge goes on without it; a peer's file
+//   is only ever copied, never written;
+// - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
+//   and the station schedule stays as it is.
+// Every wait for a copied or written file ends after kWaitPauses pauses.
 class MaintenanceChain {
 public:
+    // The longest wait for a copied or written file to appear: 3 s of CasovacSleep pauses (12 s on a
+    // slow workstation).
+    static constexpr int kWaitPauses = 30;
+    // Attempts to delete a file before giving up on it.
+    static constexpr int kDeleteAttempts = 19;
+
     MaintenanceChain(const Clock& clock, ChainHost& host);
 
     ChainSettings settings;
 
-    // The whole chain, in order.
+    // The whole chain, in order. A call made while a chain is under way (from inside one of its pauses
+    // or messages) returns at once: two chains never interleave.
     void run();
+    bool isRunning() const { return running_; }
 
     void KontrolaNekovert();
     void SynchrCloud();
@@ -52,8 +72,31 @@ public:
     bool PreplPamet = false;
 
 private:
+    QString ownEnteredTimings() const;
+    QString ownSchedule() const;
+    int ownStationNumber() const;
+
+    // The file procedures every link uses.
+    bool takeWorkingCopy(const QString& from);
+    void readWorkingCopy(const QString& from, ScheduleTable& into);
+    bool deleteWithRetries(const QString& path);
+    bool waitUntilExists(const QString& path);
+    bool writeAndWait(const QString& path, const ScheduleTable& table);
+    void writeAndWaitOrThrow(const QString& path, const ScheduleTable& table);
+    void checkpoint(const QString& text);
+
+    // Appends the other stations' timings to the merged table holding `merged` timings.
+    void mergeOtherStations(int& merged, bool& overflow);
+    void collapseSameTimes();
+
     const Clock& clock_;
     ChainHost& host_;
+    // Working tables for the whole program: the chain's input, its output and another station's file.
+    ScheduleTable table_;
+    ScheduleTable output_;
+    ScheduleTable other_;
+    bool running_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace orvana

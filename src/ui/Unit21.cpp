@@ -1,10 +1,501 @@
 #include "Unit21.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "Unit1.h"
+#include "core/Codes.h"
+#include "core/DriveMap.h"
+#include "core/FileError.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "l10n/Messages.h"
+#include "runner/ListLine.h"
+#include "runner/Protocols.h"
+#include "ui_Unit21.h"
+
 namespace orvana {
 
-TForm21::TForm21(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Orvana Timing 3.01"));
-    resize(1052, 636);
+namespace {
+
+namespace St = SettingsStore;
+
+bool secondaryStation() { return St::exists(files::kTTimingSec); }
+
+void centreOnDesktop(QWidget& w) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = w.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w.move(frame.topLeft());
+    }
+}
+
+// The design places are for 96 pixels per inch; a small screen takes the window at 75.
+void scaleTo75PixelsPerInch(QWidget& form) {
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        const QRect g = child->geometry();
+        child->setGeometry(startup::scaleTo75(g.x()), startup::scaleTo75(g.y()),
+                           startup::scaleTo75(g.width()), startup::scaleTo75(g.height()));
+    }
+    form.resize(startup::kScaledWidth, startup::kScaledHeight);
+    centreOnDesktop(form);
+}
+
+void setPointSize(QWidget* w, int points) {
+    QFont f = w->font();
+    f.setPointSize(points);
+    w->setFont(f);
+}
+
+}  // namespace
+
+TForm21::TForm21(RunnerServices s, QWidget* parent)
+    : QWidget(parent), chain(*s.clock, *this), services(std::move(s)), ui(new Ui::TForm21) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("TForm21"));
+
+    auto timer = [this](void (TForm21::*handler)()) {
+        return services.pump->createTimer(
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    Timer1 = timer(&TForm21::Timer1Timer);
+    TimerTherap = timer(&TForm21::TimerTherapTimer);
+    ZadatPCStanice = timer(&TForm21::ZadatPCStaniceTimer);
+    TimerPocetOken = timer(&TForm21::TimerPocetOkenTimer);
+    Startcasovani = timer(&TForm21::StartcasovaniTimer);
+
+    auto button = [this](QAbstractButton* b, void (TForm21::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    button(ui->Play, &TForm21::PlayClick);
+    button(ui->STOP, &TForm21::STOPClick);
+    button(ui->Konec, &TForm21::KonecClick);
+    button(ui->Lost, &TForm21::LostClick);
+    // Any change of the check box counts, also one made by the settings window; start-up's own setting
+    // is kept out by Startovani.
+    connect(ui->PrepisShodne, &QCheckBox::toggled, this,
+            [this] { guarded([this] { PrepisShodneClick(); }); });
+    // Pridat (the editor), Setting (the settings window) and ZabrazStare (the run log viewer) open
+    // windows that this program does not have yet; the buttons are there and do nothing.
+
+    centreOnDesktop(*this);
+    Timer1->start(1000);
+    guarded([this] { Nastav(); });
+}
+
+TForm21::~TForm21() {
+    Timer1->stop();
+    TimerTherap->stop();
+    ZadatPCStanice->stop();
+    TimerPocetOken->stop();
+    Startcasovani->stop();
+    delete ui;
+    ui = nullptr;
+}
+
+// --- pauses ---
+
+void TForm21::restoreWindow() {
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void TForm21::CasovacSleep() {
+    restoreWindow();
+    services.pump->pause(St::exists(files::kSlowpc) ? 400 : 100);
+    restoreWindow();
+}
+
+void TForm21::CekaniNaTimgTl() {
+    restoreWindow();
+    services.pump->pause(St::exists(files::kSlowpc) ? Slower2 : Slower1);
+    restoreWindow();
+}
+
+void TForm21::TimerSouborAll() { CekaniNaTimgTl(); }
+
+// --- start-up ---
+
+void TForm21::Nastav() {
+    using namespace files;
+    // 1. Window colour.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window,
+                 St::exists(kDarkColor) ? QColor(0, 0, 128) : pal.color(QPalette::Highlight));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // 2., 3. Leftovers and folders.
+    deleteFile(privatePath(kAdresaAktTim));
+    St::createFolder(kDataFolderNoSlash);
+    St::createFolder(kPrivateFolderNoSlash);
+    St::createFolder(kPrSumFolder);
+
+    // 4. Client database folder.
+    if (St::exists(kCestaDBZ)) {
+        PRSAdresaDBZ = St::readLine(kCestaDBZ);
+    } else {
+        PRSAdresaDBZ = kDefaultClientDatabase;
+        St::createFolder(kDefaultClientDatabase);
+    }
+
+    // 5. The small-screen variant.
+    const bool scaleWindows = St::exists(kScaleWindows);
+    if (scaleWindows) scaleTo75PixelsPerInch(*this);
+
+    // 6. Language.
+    // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
+    Languagem = St::exists(kLangv) ? St::readInt(kLangv) : 0;
+
+    // 7. The running-program marker: a marker left from before means the program is running or crashed.
+    if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) TimerPocetOken->start(4000);
+    St::createMarker(kRunOVXim);
+
+    // 8., 9. Pauses.
+    Slower1 = startup::readMilliseconds(kSlower1, 20);
+    Slower2 = startup::readMilliseconds(kSlower2, 300);
+    TimerSouborAll();
+
+    // 10. Flags and the run's names.
+    JeTiming = false;
+    Z_Timer = false;
+    sekanec = false;
+    RefreshNacti = false;
+    ui->Jmeno->clear();
+    ui->Prijmeni->clear();
+    ui->Datum_Naroz->clear();
+
+    // 11. Font sizes.
+    int stored = St::exists(kFontScale) ? St::readByte(kFontScale) : 8;
+    if (stored < 1) stored = 8;
+    const startup::FontSizes sizes = startup::fontSizes(stored, scaleWindows);
+    ScaleFontTXT = sizes.main;
+    ScaleFontTXTSec = sizes.secondary;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->Setting, ui->Konec, ui->Play, ui->STOP, ui->Pridat, ui->Lost,
+                                         ui->ZabrazStare, ui->Jmeno, ui->Prijmeni, ui->Datum_Naroz})
+        setPointSize(w, ScaleFontTXT);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->DatiAkti, ui->HodiAkti, ui->Pocetzazn, ui->PersonL,
+                                                      ui->Datum_popis, ui->Pocetzazn_popis, ui->PrepisShodne})
+        setPointSize(w, ScaleFontTXTSec);
+
+    // 12. Captions.
+    ui->PersonL->setText(FATisk(2005, Languagem));
+    ui->Datum_popis->setText(FATisk(150, Languagem));
+    ui->Pocetzazn_popis->setText(FATisk(2031, Languagem));
+    ui->Play->setText(FATisk(2042, Languagem));
+    ui->Pridat->setText(Languagem == kLanguageSwedish ? QStringLiteral("Redigera") : FATisk(2091, Languagem));
+    ui->Setting->setText(FATisk(400, Languagem));
+    ui->Konec->setText(FATisk(2002, Languagem));
+    ui->PrepisShodne->setText(FATisk(2083, Languagem));
+    ui->Lost->setText(FATisk(2090, Languagem));
+    ui->ZabrazStare->setText(FATisk(2084, Languagem));
+
+    // 13., 14. Station role: a secondary station works in cloud mode and never plays.
+    const bool secondary = secondaryStation();
+    if (secondary) St::createMarker(kCloudPC);
+    ui->Play->setHidden(secondary);
+    ui->Panel1->setHidden(secondary);
+    ui->STOP->setHidden(secondary);
+    CloudPC = St::exists(kCloudPC);
+
+    // 15. The picture behind Play is decoration: a missing or unreadable one leaves the frame empty
+    // rather than keeping the schedule from loading.
+    if (!secondary) {
+        QPixmap picture;
+        if (picture.load(DriveMap::toNative(kPictureFolder + kPlayPicture)))
+            ui->ImgBehcas->setPixmap(picture);
+    }
+
+    // 16.-18. List, run log, switches.
+    ui->Seznamprehled->clear();
+    TimingDataMemo.clear();
+    if (!fileExists(dataPath(kRunLog))) writeWholeFile(dataPath(kRunLog), QByteArray());
+    SaveDataTimer = St::exists(kDaSTmr);
+    deleteFile(privatePath(kWischesMeTim));
+
+    // 19. Timing folder.
+    if (St::exists(kCestaTime)) {
+        const QString line = St::readLine(kCestaTime);
+        TimerSouborAll();
+        AdrSmerP = startup::timingFolderFromLine(line);
+    } else {
+        AdrSmerP = kPrivateFolder;
+    }
+
+    // 20. Station number.
+    if (!secondary) {
+        PCStanice = QStringLiteral("0");
+        deleteFile(privatePath(kTTNrPC));
+    } else if (St::exists(kTTNrPC)) {
+        PCStanice = St::readLine(kTTNrPC).trimmed();
+        deleteFile(enteredTimings(AdrSmerP, kPlaceholderStation));
+        deleteFile(stationSchedule(kPlaceholderStation));
+    } else {
+        PCStanice = kPlaceholderStation;
+        ZadatPCStanice->start(1000);
+    }
+
+    // 21. A schedule of the older format becomes this station's entered timings.
+    const QString entered = enteredTimings(AdrSmerP, PCStanice);
+    const QString oldFormat = AdrSmerP + kOldFormatTimings;
+    if (fileExists(oldFormat)) {
+        readOldScheduleFile(oldFormat, KlientSzn);
+        deleteFile(entered);
+        writeScheduleFile(entered, KlientSzn);
+        protocols::waitForFile(entered, [this] { CasovacSleep(); });
+        deleteFile(oldFormat);
+    }
+
+    // 22.
+    services.pump->processEvents();
+    restoreWindow();
+
+    // 23. Schedule files; runs that fell due while the program was not running are logged.
+    const QString schedule = stationSchedule(PCStanice);
+    if (fileExists(entered)) {
+        if (fileExists(schedule)) {
+            readScheduleFile(schedule, KlientSzn);
+            protocols::loadLostRunLog(MemodataMinula);
+            const double now = services.clock->now();
+            const bool summaries = St::exists(kProtokolSUMA);
+            for (int i = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots); i >= 1; --i) {
+                const KlientTiming& run = KlientSzn[i];
+                if (!(run.POZDAT <= now)) continue;  // a later run, or no time at all
+                MemodataMinula.add(listLine(run, services.format));
+                prenoscislo = i;
+                if (summaries) {
+                    PRSAdresaProtAktt = run.adresaAkt.text();
+                    PRSAdresaProtDirPod = run.pozn.text();
+                    ProcolSUMprintZtrata();
+                }
+            }
+            protocols::saveLostRunLog(MemodataMinula);
+        }
+    } else {
+        KlientSzn.clear();
+        deleteFile(entered);
+        writeScheduleFile(schedule, KlientSzn);
+        writeScheduleFile(entered, KlientSzn);
+        protocols::waitForFile(entered, [this] { CasovacSleep(); });
+    }
+
+    // 24. The overwrite check box as stored, without its own handler.
+    Startovani = true;
+    ui->PrepisShodne->setChecked(St::exists(kPrepisShod));
+    Startovani = false;
+
+    // 25., 26.
+    TimerSouborAll();
+    NaCtiData();
+    if (St::exists(kStartAutoCas)) Startcasovani->start(10000);
+}
+
+// --- refresh ---
+
+void TForm21::NaCtiData() {
+    refreshGate.run([this] {
+        RefreshNacti = true;
+        pocitadlo = 0;
+        Refreshsh = St::readIntOr(files::kRefresh, 0);
+
+        chain.settings.station = PCStanice;
+        chain.settings.timingFolder = AdrSmerP;
+        chain.settings.cloud = CloudPC;
+        chain.settings.prepisShodne = ui->PrepisShodne->isChecked();
+        chain.settings.language = Languagem;
+        chain.run();
+        CasovacSleep();
+
+        ui->Seznamprehled->clear();
+        const QString schedule = files::stationSchedule(PCStanice);
+        if (fileExists(schedule))
+            readScheduleFile(schedule, KlientSzn);
+        else
+            showMessage(QStringLiteral("Error K 1"));
+        pcE = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots);
+        ui->Pocetzazn->setText(QString::number(pcE));
+        QStringList lines;
+        lines.reserve(pcE);
+        for (int i = pcE; i >= 1; --i) lines.append(listLine(KlientSzn[i], services.format));
+        ui->Seznamprehled->addItems(lines);
+
+        restoreWindow();
+        services.pump->processEvents();
+    });
+}
+
+// --- clock ---
+
+void TForm21::Timer1Timer() {
+    Tikani = !Tikani;
+    if (!secondaryStation()) {
+        if (ui->Play->isEnabled() || ui->Konec->isEnabled())
+            ui->ImgBehcas->show();
+        else
+            ui->ImgBehcas->setVisible(!Tikani);
+    } else {
+        ui->Play->hide();
+        ui->STOP->hide();
+    }
+
+    const double now = services.clock->now();
+    if (startup::dailyReloadDue(now - std::floor(now), sekanec)) {
+        NaCtiData();
+        pocitadlo = 0;
+    }
+    if (startup::periodicRefreshDue(Refreshsh, pocitadlo)) {
+        NaCtiData();
+        pocitadlo = 0;
+    }
+
+    const double shown = services.clock->now();
+    ui->DatiAkti->setText(services.format.dateText(shown));
+    ui->HodiAkti->setText(QStringLiteral("  ") + BezSec(services.format.timeText(shown)));
+    ui->Editkurzor->clear();
+}
+
+// --- start-up one-shots ---
+
+void TForm21::ZadatPCStaniceTimer() {
+    ZadatPCStanice->stop();
+    if (!Form1) {
+        ownForm1_ = std::make_unique<TForm1>(this);
+        Form1 = ownForm1_.get();
+    }
+    Form1->show();
+    Form1->raise();
+    const QString numberFile = files::privatePath(files::kTTNrPC);
+    while (!fileExists(numberFile)) {
+        // Closed without a choice: the station goes on as "100" for this run and asks again next start.
+        if (!Form1->isVisible()) return;
+        CasovacSleep();
+    }
+    deleteFile(files::enteredTimings(AdrSmerP, files::kPlaceholderStation));
+    deleteFile(files::stationSchedule(files::kPlaceholderStation));
+    deleteFile(files::privatePath(files::kTimingEmailAdr));
+    deleteFile(files::privatePath(files::kRunOVXim));
+    services.endProgram();
+}
+
+void TForm21::TimerPocetOkenTimer() {
+    services.pump->processEvents();
+    restoreWindow();
+    TimerPocetOken->stop();
+    if (!services.dialogs->confirm(FATisk(100, Languagem))) services.endProgram();
+}
+
+// --- buttons ---
+
+void TForm21::KonecClick() {
+    deleteFile(files::privatePath(files::kTimingEmailAdr));
+    deleteFile(files::privatePath(files::kWischesMeTim));
+    deleteFile(files::privatePath(files::kRunOVXim));
+    services.endProgram();
+}
+
+void TForm21::LostClick() {
+    const QString log = files::dataPath(files::kLostRunLog);
+    if (fileExists(log)) services.launcher->openDocument(log);
+}
+
+void TForm21::PrepisShodneClick() {
+    if (Startovani) return;
+    if (ui->PrepisShodne->isChecked()) {
+        St::createMarker(files::kPrepisShod);
+        showMessage(FATisk(2081, Languagem));
+    } else {
+        St::remove(files::kPrepisShod);
+        showMessage(FATisk(2082, Languagem));
+    }
+    NaCtiData();
+}
+
+// --- protocols ---
+
+void TForm21::ProcolSUMprint() {
+    const int count = std::clamp(KlientSznPlay.count(), 0, ScheduleTable::kSlots);
+    if (count == 0 && (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots)) return;
+    const int slot = (prenoscislo >= 1 && prenoscislo <= ScheduleTable::kSlots) ? prenoscislo : count;
+    protocols::appendSummaryEntry(
+        ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, KlientSznPlay[slot],
+        protocols::performedLine(services.clock->now(), timec, services.format, Languagem), Languagem,
+        [this] { CasovacSleep(); });
+}
+
+void TForm21::ProcolSUMprintZtrata() {
+    if (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots) return;
+    const KlientTiming& run = KlientSzn[prenoscislo];
+    protocols::appendSummaryEntry(ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
+                                  protocols::lostLine(run.POZDAT, services.format), Languagem,
+                                  [this] { CasovacSleep(); });
+}
+
+void TForm21::MemoWishPrint() {
+    MemoWish.clear();
+    for (const QString& line : protocols::wishLines()) MemoWish.add(line);
+}
+
+// --- ChainHost ---
+
+void TForm21::showMessage(const QString& text) { services.dialogs->message(text); }
+
+bool TForm21::playRunning() const { return !ui->Play->isEnabled() && !ui->Play->isHidden(); }
+
+// --- window ---
+
+void TForm21::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!ui || !ui->Image1) return;
+    const startup::ResizeLayout l =
+        startup::resizeLayout(frameGeometry().width(), ui->ZabrazStare->width(), ui->TherapyL2->width());
+    ui->Image1->resize(l.image1Width, ui->Image1->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel1, ui->STOP, ui->Pridat, ui->MessageZkonc,
+                                                      ui->Setting, ui->Konec})
+        w->move(l.buttonsLeft, w->y());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->DatiAkti, ui->HodiAkti, ui->Pocetzazn_popis, ui->Pocetzazn})
+        w->move(l.countersLeft, w->y());
+    ui->PrepisShodne->move(l.listLeft, ui->PrepisShodne->y());
+    ui->Seznamprehled->move(l.listLeft, ui->Seznamprehled->y());
+    ui->Lost->move(l.lostLeft, ui->Lost->y());
+    ui->ZabrazStare->move(l.zabrazStareLeft, ui->ZabrazStare->y());
+    ui->TherapyL2->move(l.therapyL2Left, ui->TherapyL2->y());
+}
+
+void TForm21::closeEvent(QCloseEvent* event) {
+    try {
+        deleteFile(files::privatePath(files::kRunOVXim));
+    } catch (const FileError& e) {
+        services.dialogs->error(e.text());
+    }
+    event->accept();
+}
+
+void TForm21::guarded(const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const FileError& e) {
+        services.dialogs->error(e.text());
+        restoreIdleButtons();
+    } catch (const std::exception& e) {
+        services.dialogs->error(QString::fromLocal8Bit(e.what()));
+        restoreIdleButtons();
+    }
+}
+
+void TForm21::restoreIdleButtons() {
+    if (!ui) return;
+    ui->Play->setEnabled(true);
+    ui->Konec->setEnabled(true);
+    ui->Setting->setEnabled(true);
+    ui->STOP->setEnabled(false);
 }
 
 }  // namespace orvana

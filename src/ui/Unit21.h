@@ -4,6 +4,7 @@
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
 #include "runner/RunnerServices.h"
+#include "runner/StartUp.h"
 #include "schedule/MaintenanceChain.h"
 
 #include <QWidget>
@@ -16,6 +17,8 @@ class TForm21;
 }
 
 namespace orvana {
+
+class TForm1;
 
 // The main window: it is the program. Its creation runs the start-up sequence (Nastav); it lists the
 // station's runs, keeps the clock, refreshes the station schedule and, on the primary station, performs
@@ -35,7 +38,9 @@ public:
     void CasovacSleep();
     void CekaniNaTimgTl();
     void TimerSouborAll();
+    // Appends a performed-run entry for the play table's slot prenoscislo (run length timec seconds).
     void ProcolSUMprint();
+    // Appends a lost-run entry for the list table's slot prenoscislo.
     void ProcolSUMprintZtrata();
     void MemoWishPrint();
     void restoreWindow();  // restore from minimized, as every pause does
@@ -92,6 +97,12 @@ public:
     bool RefreshNacti = false;
     bool Tikani = false;
 
+    // The station chooser (created by the program after the main window; made on first use otherwise).
+    TForm1* Form1 = nullptr;
+    // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
+    startup::RefreshGate refreshGate;
+    bool NaCtiDataBusy() const { return refreshGate.busy(); }
+
     ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
     ScheduleTable KlientSznPlay;  // the play table
     Memo MemoWish;
@@ -118,6 +129,7 @@ private:
     // shown and the buttons return to idle; nothing escapes into the event loop.
     void guarded(const std::function<void()>& op);
     void restoreIdleButtons();
+    std::unique_ptr<TForm1> ownForm1_;
 };
 
 }  // namespace orvana

@@ -1,0 +1,468 @@
+// The maintenance chain on full tables: 30000 entered timings over ten stations in cloud mode, expanded
+// into a station schedule that overflows at 29998 runs. Each link and the whole chain are measured
+// beside an I/O floor (the same reads, writes, copies and deletes with no processing) and beside the
+// plain forms of the sort and the duplicate test on the same data. The ratios are printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Codes.h"
+#include "core/DayTime.h"
+#include "core/DriveMap.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "schedule/MaintenanceChain.h"
+#include "schedule/NaiveForms.h"
+#include "schedule/ScheduleOrder.h"
+#include "schedule/Timings.h"
+#include "schedule/WorkingCopy.h"
+
+namespace orvana {
+namespace {
+
+constexpr int kStations = 10;
+constexpr int kTimingsPerStation = 3000;
+const QString kShared = QStringLiteral("C:\\Shared\\");
+
+class FixedClock : public Clock {
+public:
+    double now() const override { return dayCount(2024, 3, 10, 12); }
+};
+
+// The main window without a window: pauses and message boxes return at once.
+class QuietHost : public ChainHost {
+public:
+    void casovacSleep() override {}
+    void showMessage(const QString&) override { ++messages; }
+    bool playRunning() const override { return false; }
+    int messages = 0;
+};
+
+QString entered(int station) { return files::enteredTimings(kShared, QString::number(station)); }
+QString mergedPath() { return files::privatePath(files::kMergedTimings); }
+QString schedulePath() { return files::stationSchedule(QStringLiteral("0")); }
+QString workingCopyPath() { return files::privatePath(files::kWorkingCopy); }
+
+struct Bench {
+    FixedClock clock;
+    QuietHost host;
+    MaintenanceChain chain{clock, host};
+    // The tables the chain sorts and the merge it makes, as the chain meets them.
+    ScheduleTable ownTimings;      // KontrolaNekovert's sort
+    ScheduleTable mergedUnsorted;  // SynchrCloud's sort
+    ScheduleTable mergedInOrder;   // Seradit's sort
+    ScheduleTable runsUnsorted;    // SeraditKonvert's sort
+    std::vector<ScheduleTable> stationFiles;
+};
+
+Bench* bench = nullptr;
+
+// Ten stations' entered timings as their editors leave them: starts on ten-minute slots in the next
+// 31 days, half of them single, the rest every hour to every four weeks for any duration; a few
+// timings entered identically on two stations.
+void writeStationFiles() {
+    std::mt19937 random(20240310);
+    const QStringList surnames{"Novák",  "Svoboda", "Novotný", "Dvořák", "Černý",    "Procházka", "Kučera",
+                               "Veselý", "Horák",   "Němec",   "Marek",  "Pospíšil", "Hájek",     "Jelínek"};
+    const QStringList firstNames{"Jan", "Petr", "Jana", "Eva", "Tomáš", "Marie", "Lucie", "Pavel", "Anna"};
+    const double today = dayCount(2024, 3, 10);
+    for (int station = 0; station < kStations; ++station) {
+        ScheduleTable table;
+        for (int i = 1; i <= kTimingsPerStation; ++i) {
+            KlientTiming& t = table[i];
+            const bool sameAsEarlierStation = station > 0 && random() % 20 == 0;
+            if (sameAsEarlierStation) {
+                const auto& earlier = bench->stationFiles[random() % static_cast<unsigned>(station)];
+                t = earlier[1 + static_cast<int>(random() % kTimingsPerStation)];
+                t.phone.setText(QStringLiteral("602 %1").arg(station));
+                continue;
+            }
+            t.pp.setText(surnames[static_cast<int>(random() % surnames.size())] +
+                         QString::number(random() % 500));
+            t.jj.setText(firstNames[static_cast<int>(random() % firstNames.size())]);
+            t.dnr.setText(QStringLiteral("%1.%2.%3")
+                              .arg(1 + random() % 28)
+                              .arg(1 + random() % 12)
+                              .arg(1930 + random() % 80));
+            t.adresaAkt.setText(t.pp.text() + t.jj.text());
+            t.pozn.setText(t.pp.text() + QLatin1Char(' ') + t.jj.text());
+            t.POZDAT = today + 1 + static_cast<int>(random() % (30 * 144)) / 144.0;
+            t.opak = random() % 2 ? 0 : 1 + static_cast<int>(random() % 13);
+            t.delka = static_cast<int>(random() % kDelkaCodes);
+            t.pom = 261 + static_cast<int>(random() % 150);
+        }
+        table.setCount(kTimingsPerStation);
+        sortLatestFirst(table, kTimingsPerStation);
+        writeScheduleFile(entered(station), table);
+        bench->stationFiles.push_back(table);
+    }
+}
+
+// The tables each sort of the chain meets, built once with the chain's own parts.
+void prepareSortInputs() {
+    bench->ownTimings = bench->stationFiles[0];
+
+    ScheduleTable& merged = bench->mergedUnsorted;
+    merged = bench->stationFiles[0];
+    int e = merged.count();
+    TimingIndex index(merged);
+    for (int i = 1; i <= e; ++i) index.add(i);
+    for (int p = 1; p < kStations; ++p) {
+        const ScheduleTable& other = bench->stationFiles[static_cast<std::size_t>(p)];
+        const int before = e;
+        for (int j = 1; j <= other.count(); ++j)
+            if (!index.contains(other[j])) merged[++e] = other[j];
+        for (int i = before + 1; i <= e; ++i) index.add(i);
+    }
+    merged.setCount(e);
+
+    readScheduleFile(mergedPath(), bench->mergedInOrder);  // written by the chain run before
+    bool overflow = false;
+    bench->runsUnsorted.zero();
+    bench->runsUnsorted.setCount(
+        expandTimings(bench->mergedInOrder, bench->clock.now(), bench->runsUnsorted, overflow));
+}
+
+// --- The chain ---
+
+void steadyState() { bench->chain.run(); }
+
+template <void (MaintenanceChain::*Link)()>
+void BM_Link(benchmark::State& state) {
+    steadyState();
+    for (auto _ : state) (bench->chain.*Link)();
+}
+
+int stationScheduleCount() {
+    ScheduleTable t;
+    readScheduleFile(schedulePath(), t);
+    return t.count();
+}
+
+void BM_WholeChain(benchmark::State& state) {
+    steadyState();
+    for (auto _ : state) bench->chain.run();
+    state.counters["runs"] = stationScheduleCount();
+    state.counters["overflow"] = bench->chain.PreplPamet ? 1 : 0;
+}
+
+// --- The I/O floor: the chain's file operations, in its order, on the same files ---
+
+struct Floor {
+    ScheduleTable table;
+
+    void copyAndRead(const QString& from) {
+        deleteFile(workingCopyPath());
+        copyToWorkingCopy(from, workingCopyPath());
+        benchmark::DoNotOptimize(fileExists(workingCopyPath()));
+        readScheduleFile(workingCopyPath(), table);
+        deleteFile(workingCopyPath());
+    }
+    void replace(const QString& path) {
+        benchmark::DoNotOptimize(fileExists(path));
+        deleteFile(path);
+        writeScheduleFile(path, table);
+        benchmark::DoNotOptimize(fileExists(path));
+    }
+    void kontrolaNekovert() {
+        copyAndRead(entered(0));
+        replace(entered(0));
+    }
+    void synchrCloud() {
+        deleteFile(mergedPath());
+        copyAndRead(entered(0));
+        for (int p = 1; p < kStations; ++p) copyAndRead(entered(p));
+        replace(mergedPath());
+        seradit();
+    }
+    void seradit() {
+        readScheduleFile(mergedPath(), table);
+        replace(mergedPath());
+    }
+    void konverze() {
+        readScheduleFile(mergedPath(), table);
+        replace(schedulePath());
+        seraditKonvert();
+    }
+    void seraditKonvert() {
+        readScheduleFile(schedulePath(), table);
+        replace(schedulePath());
+    }
+};
+
+template <void (Floor::*Step)()>
+void BM_Floor(benchmark::State& state) {
+    steadyState();
+    Floor floor;
+    for (auto _ : state) (floor.*Step)();
+    steadyState();  // the floor wrote other tables into the chain's files
+}
+
+void BM_FloorWholeChain(benchmark::State& state) {
+    steadyState();
+    Floor floor;
+    for (auto _ : state) {
+        floor.kontrolaNekovert();
+        floor.synchrCloud();
+        floor.konverze();
+    }
+    steadyState();
+}
+
+// --- Single file operations on one schedule file ---
+
+void BM_ReadSchedule(benchmark::State& state) {
+    ScheduleTable table;
+    for (auto _ : state) readScheduleFile(entered(1), table);
+}
+
+void BM_WriteSchedule(benchmark::State& state) {
+    const ScheduleTable& table = bench->stationFiles[1];
+    for (auto _ : state) writeScheduleFile(workingCopyPath(), table);
+    deleteFile(workingCopyPath());
+}
+
+void BM_CopySchedule(benchmark::State& state) {
+    for (auto _ : state) copyFile(entered(1), workingCopyPath());
+    deleteFile(workingCopyPath());
+}
+
+// As the chain takes it: the old copy goes first.
+void BM_CopyToWorkingCopy(benchmark::State& state) {
+    for (auto _ : state) {
+        deleteFile(workingCopyPath());
+        copyToWorkingCopy(entered(1), workingCopyPath());
+    }
+    deleteFile(workingCopyPath());
+}
+
+void BM_DeleteAndExists(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fileExists(entered(1)));
+        benchmark::DoNotOptimize(deleteFile(workingCopyPath()));
+    }
+}
+
+void BM_ZeroTable(benchmark::State& state) {
+    ScheduleTable table;
+    for (auto _ : state) {
+        table.zero();
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+// --- The sorts and the duplicate test, fast and plain, on the tables the chain meets ---
+
+template <ScheduleTable Bench::*Input, bool Plain>
+void BM_Sort(benchmark::State& state) {
+    ScheduleTable table;
+    const int c = (bench->*Input).count();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table = bench->*Input;
+        state.ResumeTiming();
+        if (Plain)
+            exchangeSortLatestFirst(table, c);
+        else
+            sortLatestFirst(table, c);
+        benchmark::DoNotOptimize(table[1].POZDAT);
+    }
+    state.counters["entries"] = c;
+}
+
+// The merge's duplicate decisions for stations 1..9 against the table as it grows.
+template <bool Plain>
+void BM_Duplicates(benchmark::State& state) {
+    ScheduleTable merged;
+    long long comparisons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        merged = bench->stationFiles[0];
+        state.ResumeTiming();
+        int e = merged.count();
+        int skipped = 0;
+        TimingIndex index(merged);
+        if (!Plain) {
+            index.reserve(ScheduleTable::kSlots);
+            for (int i = 1; i <= e; ++i) index.add(i);
+        }
+        for (int p = 1; p < kStations; ++p) {
+            const ScheduleTable& other = bench->stationFiles[static_cast<std::size_t>(p)];
+            const int a = e;
+            for (int j = 1; j <= other.count(); ++j) {
+                const bool duplicate =
+                    Plain ? duplicateAmongFirst(merged, a, other[j]) : index.contains(other[j]);
+                if (Plain) comparisons += a;
+                if (duplicate)
+                    ++skipped;
+                else
+                    merged[++e] = other[j];
+            }
+            if (!Plain)
+                for (int i = a + 1; i <= e; ++i) index.add(i);
+        }
+        state.counters["merged"] = e;
+        state.counters["duplicates"] = skipped;
+    }
+    if (Plain)
+        state.counters["pairs"] = static_cast<double>(comparisons) / static_cast<double>(state.iterations());
+}
+
+void registerAll() {
+    using benchmark::kMillisecond;
+    // Other work on the machine only ever adds time: of several repetitions the fastest is used.
+    const auto chainBench = [](const char* name, void (*fn)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(kMillisecond)
+            ->UseRealTime()
+            ->Iterations(4)
+            ->Repetitions(5);
+    };
+    chainBench("Chain/KontrolaNekovert", BM_Link<&MaintenanceChain::KontrolaNekovert>);
+    chainBench("Floor/KontrolaNekovert", BM_Floor<&Floor::kontrolaNekovert>);
+    chainBench("Chain/SynchrCloud+Seradit", BM_Link<&MaintenanceChain::SynchrCloud>);
+    chainBench("Floor/SynchrCloud+Seradit", BM_Floor<&Floor::synchrCloud>);
+    chainBench("Chain/Seradit", BM_Link<&MaintenanceChain::Seradit>);
+    chainBench("Floor/Seradit", BM_Floor<&Floor::seradit>);
+    chainBench("Chain/Konverze+SeraditKonvert", BM_Link<&MaintenanceChain::Konverze>);
+    chainBench("Floor/Konverze+SeraditKonvert", BM_Floor<&Floor::konverze>);
+    chainBench("Chain/SeraditKonvert", BM_Link<&MaintenanceChain::SeraditKonvert>);
+    chainBench("Floor/SeraditKonvert", BM_Floor<&Floor::seraditKonvert>);
+    chainBench("Chain/Whole", BM_WholeChain);
+    chainBench("Floor/Whole", BM_FloorWholeChain);
+
+    const auto fastBench = [](const char* name, void (*fn)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, fn)->Unit(kMillisecond)->UseRealTime()->Iterations(20);
+    };
+    fastBench("File/ReadSchedule", BM_ReadSchedule);
+    fastBench("File/WriteSchedule", BM_WriteSchedule);
+    fastBench("File/CopySchedule", BM_CopySchedule);
+    fastBench("File/CopyToWorkingCopy", BM_CopyToWorkingCopy);
+    fastBench("File/ExistsAndDeleteMissing", BM_DeleteAndExists);
+    fastBench("Table/Zero", BM_ZeroTable);
+    // The plain forms take seconds each: one pass is measured.
+    const auto plainBench = [](const char* name, void (*fn)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, fn)->Unit(kMillisecond)->UseRealTime()->Iterations(1);
+    };
+    fastBench("Fast/StableSort/OwnTimings", BM_Sort<&Bench::ownTimings, false>);
+    plainBench("Plain/ExchangeSort/OwnTimings", BM_Sort<&Bench::ownTimings, true>);
+    fastBench("Fast/StableSort/MergedTable", BM_Sort<&Bench::mergedUnsorted, false>);
+    plainBench("Plain/ExchangeSort/MergedTable", BM_Sort<&Bench::mergedUnsorted, true>);
+    fastBench("Fast/StableSort/MergedFileInOrder", BM_Sort<&Bench::mergedInOrder, false>);
+    plainBench("Plain/ExchangeSort/MergedFileInOrder", BM_Sort<&Bench::mergedInOrder, true>);
+    fastBench("Fast/StableSort/StationSchedule", BM_Sort<&Bench::runsUnsorted, false>);
+    plainBench("Plain/ExchangeSort/StationSchedule", BM_Sort<&Bench::runsUnsorted, true>);
+    fastBench("Fast/HashedDuplicates", BM_Duplicates<false>);
+    plainBench("Plain/AllPairsDuplicates", BM_Duplicates<true>);
+}
+
+}  // namespace
+}  // namespace orvana
+
+namespace {
+
+using namespace orvana;
+
+// Remembers the mean real time per iteration of each benchmark (of its fastest repetition) for the
+// ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                const double mean = run.real_accumulated_time / static_cast<double>(run.iterations);
+                const auto [it, fresh] = seconds.emplace(run.run_name.function_name, mean);
+                if (!fresh && mean < it->second) it->second = mean;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double get(const std::string& name) const {
+        const auto it = seconds.find(name);
+        return it == seconds.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, double> seconds;
+};
+
+void printRatios(const RatioReporter& r) {
+    const double chain = r.get("Chain/Whole");
+    const double floor = r.get("Floor/Whole");
+    if (chain <= 0 || floor <= 0) return;
+    std::printf("\nRatios (real time per run, fastest repetition)\n");
+    const char* links[][2] = {{"Chain/KontrolaNekovert", "Floor/KontrolaNekovert"},
+                              {"Chain/SynchrCloud+Seradit", "Floor/SynchrCloud+Seradit"},
+                              {"Chain/Seradit", "Floor/Seradit"},
+                              {"Chain/Konverze+SeraditKonvert", "Floor/Konverze+SeraditKonvert"},
+                              {"Chain/SeraditKonvert", "Floor/SeraditKonvert"},
+                              {"Chain/Whole", "Floor/Whole"}};
+    for (const auto& link : links) {
+        const double c = r.get(link[0]);
+        const double f = r.get(link[1]);
+        if (c > 0 && f > 0)
+            std::printf("  %-32s %9.1f ms  floor %9.1f ms  ratio %5.2f\n", link[0], c * 1e3, f * 1e3, c / f);
+    }
+    const char* sorts[] = {"OwnTimings", "MergedTable", "MergedFileInOrder", "StationSchedule"};
+    double fast = 0, plain = 0;
+    for (const char* s : sorts) {
+        const double f = r.get(std::string("Fast/StableSort/") + s);
+        const double p = r.get(std::string("Plain/ExchangeSort/") + s);
+        std::printf("  sort %-20s stable %9.3f ms  exchange %11.1f ms  x%.0f\n", s, f * 1e3, p * 1e3,
+                    f > 0 ? p / f : 0.0);
+        fast += f;
+        plain += p;
+    }
+    const double fastDup = r.get("Fast/HashedDuplicates");
+    const double plainDup = r.get("Plain/AllPairsDuplicates");
+    std::printf("  duplicates                hashed %9.3f ms  all pairs %10.1f ms  x%.0f\n", fastDup * 1e3,
+                plainDup * 1e3, fastDup > 0 ? plainDup / fastDup : 0.0);
+    fast += fastDup;
+    plain += plainDup;
+    // The chain as it would run with the plain forms: the same chain, its sorts and merge swapped.
+    const double naiveChain = chain - fast + plain;
+    std::printf("\n  whole chain / I/O floor      = %.2f   (target <= 1.5)\n", chain / floor);
+    std::printf("  plain-form chain / chain     = %.0f   (target >= 100; plain-form chain %.1f s)\n",
+                naiveChain / chain, naiveChain);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The chain's drives live in a temporary folder for this run only.
+    QTemporaryDir root;
+    if (!root.isValid()) return 1;
+    qputenv("XDG_DATA_HOME", root.path().toUtf8());
+    for (const char* folder : {"C:\\ZivUrIzo9", "C:\\OrvanaTherapy", "C:\\Shared"})
+        QDir().mkpath(DriveMap::toNative(QString::fromLatin1(folder)));
+
+    Bench data;
+    bench = &data;
+    data.chain.settings.station = QStringLiteral("0");
+    data.chain.settings.timingFolder = kShared;
+    data.chain.settings.cloud = true;
+    data.chain.settings.language = 1;
+    writeStationFiles();
+    data.chain.run();
+    prepareSortInputs();
+    std::printf("Data: %d entered timings over %d stations; merged %d timings; %d runs expanded%s\n",
+                kStations * kTimingsPerStation, kStations, data.mergedUnsorted.count(),
+                data.runsUnsorted.count(),
+                data.chain.PreplPamet ? " (the station schedule overflowed at 29998)" : "");
+
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+    bench = nullptr;
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "core/Seams.h"
+
+namespace orvana {
+
+// The hand-off to the suite's mailer: the address goes into C:\ZivUrIzo9\TimingEmailAdr.dat as its only
+// line, and once that file is there the mailer c:\WinOVX\Orvana Email.exe is started (no shell, no
+// arguments). The mailer reads the file itself; nothing comes back.
+namespace EmailHandoff {
+
+// The longest wait for the address file to appear, in pauses of the caller (about 10 s of 100 ms pauses).
+// A file that never shows up means the mailer would find nothing: it is then not started.
+inline constexpr int kMaxWaitPauses = 100;
+
+// The stored path of the address file.
+QString addressFile();
+
+// Writes the address file anew with the address as its only line (Windows-1250, CR LF).
+void writeAddressFile(const QString& address);
+
+// Writes the address file, pauses (with `pause`) once and then until it exists, at most kMaxWaitPauses
+// times, and starts the mailer. Returns whether the mailer was started. Throws FileError when the file
+// cannot be written.
+bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause);
+
+// Deletes the address file: after every pass of the Play loop and when the program ends.
+void removeAddressFile();
+
+}  // namespace EmailHandoff
+
+}  // namespace orvana

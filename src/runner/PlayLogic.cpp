@@ -1,0 +1,54 @@
+#include "runner/PlayLogic.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "core/Codes.h"
+#include "core/DayTime.h"
+#include "core/SettingsFiles.h"
+#include "l10n/Messages.h"
+#include "runner/ListLine.h"
+
+namespace orvana::play {
+
+int runLength(int pom, RandomSource& random) {
+    if (pom == 0) return 309 + random.random(150);
+    // pom * 1.2, cut; pom is a whole number, so the product stays exact in 64 bits.
+    int timec = static_cast<int>(static_cast<long long>(pom) * 6 / 5);
+    if (timec < 200) timec = 201 + random.random(11);
+    if (timec > 450) timec = 350 + random.random(59);
+    return timec;
+}
+
+int stepIntervalMs(int timec) {
+    return static_cast<int>(std::lround(static_cast<double>(timec) * 1000.0 / kDisplaySteps));
+}
+
+int stepPicture(int timercas) {
+    if (timercas <= 1) return 12;
+    if (timercas <= 17) return timercas + 11;
+    if (timercas <= 27) return timercas - 17;
+    return 11;
+}
+
+QString stripPicturePath(int k) {
+    return files::kPictureFolder + files::kStripPictureStem + QString::number(k) + QStringLiteral(".png");
+}
+
+QString endMessage(int language) { return QStringLiteral("      ") + FATisk(kEndMessageNumber, language); }
+
+bool addressQualifies(const QString& address) {
+    return !address.isEmpty() && address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+}
+
+QString playListLine(const KlientTiming& entry, const DateTimeFormat& format) {
+    const QStringList fields{BezSec(format.dateTimeText(entry.POZDAT)),
+                             entry.pp.text(),
+                             entry.jj.text(),
+                             entry.dnr.text(),
+                             OpakStr(entry.opak),
+                             DelkaStr(entry.delka)};
+    return fields.join(kListSeparator);
+}
+
+}  // namespace orvana::play

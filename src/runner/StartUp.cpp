@@ -1,0 +1,67 @@
+#include "runner/StartUp.h"
+
+#include <cmath>
+
+#include "core/Codes.h"
+#include "core/FileError.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+
+namespace orvana::startup {
+
+int readMilliseconds(const QString& name, int fallback) {
+    if (!SettingsStore::exists(name)) return fallback;
+    const QString line = SettingsStore::readLine(name).trimmed();
+    bool ok = false;
+    const int value = line.toInt(&ok, 10);
+    if (!ok)
+        throw FileError(SettingsStore::path(name), QStringLiteral("'%1' is not a whole number").arg(line));
+    return value;
+}
+
+QString timingFolderFromLine(const QString& line) {
+    if (line.trimmed().isEmpty()) return files::kPrivateFolder;
+    return SettingsStore::normaliseFolder(line);
+}
+
+FontSizes fontSizes(int storedSize, bool scaleWindows) {
+    FontSizes f;
+    f.main = storedSize;
+    f.secondary = std::min(storedSize, 10);
+    if (scaleWindows) {
+        f.main = std::min(storedSize, 10);
+        f.secondary = 8;
+    }
+    return f;
+}
+
+int scaleTo75(int designValue) { return static_cast<int>(std::lround(designValue * 75.0 / 96.0)); }
+
+ResizeLayout resizeLayout(int W, int zabrazStareWidth, int therapyL2Width) {
+    ResizeLayout l;
+    l.image1Width = static_cast<int>(W * 0.53);
+    l.buttonsLeft = static_cast<int>(std::lround(W * 0.23));
+    l.countersLeft = static_cast<int>(std::lround(W * 0.45));
+    l.listLeft = static_cast<int>(std::lround(W * 0.57));
+    l.lostLeft = l.listLeft + 110;
+    l.zabrazStareLeft = W - zabrazStareWidth - 35;
+    l.therapyL2Left = W - 2 * therapyL2Width - 2;
+    return l;
+}
+
+bool dailyReloadDue(double f, bool& sekanec) {
+    if (f > 0.5) sekanec = true;
+    if (f < 0.006944444444444444 && sekanec) {
+        sekanec = false;
+        return true;
+    }
+    return false;
+}
+
+bool periodicRefreshDue(int refreshsh, int& pocitadlo) {
+    if (refreshsh == 0) return false;
+    ++pocitadlo;
+    return pocitadlo > pocmaximum(refreshsh);
+}
+
+}  // namespace orvana::startup

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+namespace orvana::startup {
+
+// The pauses Slower1 and Slower2: the first line of their file as a whole number of milliseconds, or
+// the fallback when the file is missing. A line that is not a whole number throws FileError.
+int readMilliseconds(const QString& name, int fallback);
+
+// The timing folder AdrSmerP from the first line of 0cestaTime.txt: trailing blanks go (never the first
+// character) and a backslash is appended when missing. An empty line counts as no setting: the private
+// folder.
+QString timingFolderFromLine(const QString& line);
+
+// Font sizes of the main controls and of the secondary texts.
+struct FontSizes {
+    int main = 8;
+    int secondary = 8;
+};
+FontSizes fontSizes(int storedSize, bool scaleWindows);
+
+// The 75-pixels-per-inch variant of the window: its outer size.
+inline constexpr int kScaledHeight = 530;
+inline constexpr int kScaledWidth = 858;  // the height * 1.62, cut
+// A design coordinate at 96 pixels per inch scaled to 75.
+int scaleTo75(int designValue);
+
+// Where the resize rule puts the movable controls for the window's outer width W.
+struct ResizeLayout {
+    int image1Width = 0;   // Image1
+    int buttonsLeft = 0;   // Panel1, STOP, Pridat, MessageZkonc, Setting, Konec
+    int countersLeft = 0;  // DatiAkti, HodiAkti, Pocetzazn_popis, Pocetzazn
+    int listLeft = 0;      // PrepisShodne, Seznamprehled
+    int lostLeft = 0;      // Lost
+    int zabrazStareLeft = 0;
+    int therapyL2Left = 0;
+};
+ResizeLayout resizeLayout(int outerWidth, int zabrazStareWidth, int therapyL2Width);
+
+// The clock's daily reload: an afternoon tick arms it, and the first tick in the first 10 minutes after
+// midnight fires it once. `timeOfDay` is the fraction of the day.
+bool dailyReloadDue(double timeOfDay, bool& sekanec);
+
+// The clock's periodic refresh for refresh code `refreshsh`: counts the tick and tells whether the
+// period is over (the caller then refreshes and starts counting anew).
+bool periodicRefreshDue(int refreshsh, int& pocitadlo);
+
+// The refresh never runs inside itself: a refresh asked for while one runs is remembered and run once
+// after it. The busy mark is cleared however the refresh ends.
+class RefreshGate {
+public:
+    bool busy() const { return busy_; }
+    bool pending() const { return pending_; }
+
+    // Runs `refresh`, and again while a request came in during the run. Returns at once (with the
+    // request noted) when a refresh is already running. A refresh abandoned by an exception drops the
+    // requests that came in meanwhile and passes the exception on.
+    template <typename F>
+    void run(F&& refresh) {
+        if (busy_) {
+            pending_ = true;
+            return;
+        }
+        struct Mark {
+            RefreshGate& gate;
+            explicit Mark(RefreshGate& g) : gate(g) { gate.busy_ = true; }
+            ~Mark() { gate.busy_ = false; }
+        };
+        do {
+            pending_ = false;
+            Mark mark(*this);
+            try {
+                refresh();
+            } catch (...) {
+                pending_ = false;
+                throw;
+            }
+        } while (pending_);
+    }
+
+private:
+    bool busy_ = false;
+    bool pending_ = false;
+};
+
+}  // namespace orvana::startup

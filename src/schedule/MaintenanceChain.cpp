@@ -1,0 +1,368 @@
+#include "schedule/MaintenanceChain.h"
+
+#include <cmath>
+
+#include "core/FileError.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "l10n/Messages.h"
+#include "schedule/ScheduleOrder.h"
+#include "schedule/Timings.h"
+#include "schedule/WorkingCopy.h"
+
+namespace orvana {
+
+namespace {
+
+constexpr int kOutOfMemoryMessage = 2045;
+
+// The system's own error texts and diagnostic checkpoints; they are never translated.
+const QString kErrorKontrola1 = QStringLiteral("Error KontrolaNekonvert 1");
+const QString kErrorKontrola2 = QStringLiteral("Error KontrolaNekonvert 2");
+const QString kErrorKontrola3 = QStringLiteral("Error KontrolaNekonvert 3");
+const QString kErrorSynchr1 = QStringLiteral("Error SynchronCLoud 1");
+const QString kErrorSynchr2 = QStringLiteral("Error SynchronCLoud 2");
+const QString kErrorSynchr3 = QStringLiteral("Error SynchronCLoud 3");
+const QString kErrorSum1 = QStringLiteral("Error SUM 1");
+const QString kErrorSum2 = QStringLiteral("Error SUM 2");
+
+const QString kKon5 = QStringLiteral("Kon5 KontrolaNekonver 1");
+const QString kKon6 = QStringLiteral("Kon6 KontrolaNekonver 2");
+const QString kKon7 = QStringLiteral("Kon7 SynchronCLoud 1");
+const QString kKon8 = QStringLiteral("Kon8 SynchronCLoud 2");
+const QString kKon9 = QStringLiteral("Kon9 SynchronCLoud 3");
+const QString kKon10a = QStringLiteral("Kon10 Konverze 1");
+const QString kKon10b = QStringLiteral("Kon10 Konverze 2");
+const QString kKon11 = QStringLiteral("Kon11 Konverze 2");
+
+QString workingCopyPath() { return files::privatePath(files::kWorkingCopy); }
+QString mergedPath() { return files::privatePath(files::kMergedTimings); }
+
+// A schedule file read and checked slot by slot: nothing built from a damaged file is written anywhere.
+void readChecked(const QString& path, ScheduleTable& table) {
+    readScheduleFile(path, table);
+    checkEntries(path, table);
+}
+
+QString damagedPeerText(const FileError& error) {
+    return QStringLiteral("The timings of another station were skipped: the file is damaged.\n%1\n%2")
+        .arg(error.path(), error.reason());
+}
+
+// Marks a chain as under way for as long as the guard lives, also when a link throws.
+class RunningMark {
+public:
+    explicit RunningMark(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningMark() { flag_ = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+MaintenanceChain::MaintenanceChain(const Clock& clock, ChainHost& host) : clock_(clock), host_(host) {}
+
+void MaintenanceChain::run() {
+    if (running_) return;
+    RunningMark mark(running_);
+    stopped_ = false;
+    KontrolaNekovert();
+    if (!stopped_) SynchrCloud();
+    if (!stopped_) Konverze();
+}
+
+QString MaintenanceChain::ownEnteredTimings() const {
+    return files::enteredTimings(settings.timingFolder, settings.station);
+}
+
+QString MaintenanceChain::ownSchedule() const { return files::stationSchedule(settings.station); }
+
+int MaintenanceChain::ownStationNumber() const {
+    bool ok = false;
+    const int number = settings.station.toInt(&ok);
+    return ok ? number : -1;
+}
+
+// --- File procedures ---
+
+// The working copy: an old copy goes, then the file is copied until the copy is there. A copy that
+// fails (the file is being rewritten by its station, or cannot be read) is tried again after a pause.
+bool MaintenanceChain::takeWorkingCopy(const QString& from) {
+    const QString copy = workingCopyPath();
+    deleteFile(copy);
+    for (int pauses = 0;; ++pauses) {
+        bool copied = false;
+        try {
+            copyToWorkingCopy(from, copy);
+            copied = true;
+        } catch (const FileError&) {
+            // An undeletable old copy is never taken for this file's: only a copy made now counts.
+        }
+        if (copied && fileExists(copy)) return true;
+        if (pauses == kWaitPauses) return false;
+        host_.casovacSleep();
+    }
+}
+
+// Reads the working copy of `from` and deletes it. A damaged copy is reported under the name of the
+// file it was taken from.
+void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into) {
+    const QString copy = workingCopyPath();
+    try {
+        readChecked(copy, into);
+    } catch (const FileError& error) {
+        deleteFile(copy);
+        throw FileError(from, error.reason());
+    }
+    deleteFile(copy);
+}
+
+bool MaintenanceChain::deleteWithRetries(const QString& path) {
+    for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
+        if (!fileExists(path)) return true;
+        if (attempt > 1) host_.casovacSleep();
+        deleteFile(path);
+    }
+    return !fileExists(path);
+}
+
+bool MaintenanceChain::waitUntilExists(const QString& path) {
+    for (int pauses = 0; !fileExists(path); ++pauses) {
+        if (pauses == kWaitPauses) return false;
+        host_.casovacSleep();
+    }
+    return true;
+}
+
+bool MaintenanceChain::writeAndWait(const QString& path, const ScheduleTable& table) {
+    writeScheduleFile(path, table);
+    return waitUntilExists(path);
+}
+
+// For the files that have no error text of their own: a written file that never appears is a failed
+// file operation.
+void MaintenanceChain::writeAndWaitOrThrow(const QString& path, const ScheduleTable& table) {
+    if (!writeAndWait(path, table)) throw FileError(path, QStringLiteral("the written file did not appear"));
+}
+
+void MaintenanceChain::checkpoint(const QString& text) {
+    if (fileExists(files::dataPath(files::kCKontrol))) host_.showMessage(text);
+}
+
+// --- KontrolaNekovert: prune and sort this station's entered timings ---
+
+void MaintenanceChain::KontrolaNekovert() {
+    const QString entered = ownEnteredTimings();
+    if (fileExists(entered)) {
+        if (!takeWorkingCopy(entered)) {
+            // Nothing was read, so nothing may be written back over the file.
+            host_.showMessage(kErrorKontrola1);
+            return;
+        }
+        checkpoint(kKon5);
+        readWorkingCopy(entered, table_);
+    } else {
+        table_.zero();
+    }
+
+    const int c = table_.count();
+    int count = c;
+    // After an overflow nothing is removed, so the timings that did not fit are not lost.
+    if (!PreplPamet) {
+        const double now = clock_.now();
+        for (int i = 1; i <= c; ++i) {
+            if (timingEnd(table_[i]) <= now) {
+                table_[i].clear();
+                --count;
+            }
+        }
+    }
+    table_.setCount(count);
+    sortLatestFirst(table_, c);
+
+    if (!deleteWithRetries(entered)) host_.showMessage(kErrorKontrola2);
+    checkpoint(kKon6);
+    if (!writeAndWait(entered, table_)) host_.showMessage(kErrorKontrola3);
+}
+
+// --- SynchrCloud: build the merged timing file ---
+
+void MaintenanceChain::SynchrCloud() {
+    const QString merged = mergedPath();
+    if (!deleteWithRetries(merged)) host_.showMessage(kErrorSynchr1);
+    checkpoint(kKon7);
+
+    bool overflow = false;
+    const QString entered = ownEnteredTimings();
+    if (fileExists(entered)) {
+        if (!takeWorkingCopy(entered)) {
+            // Without this station's own timings the merged file would drop its runs: keep the old schedule.
+            host_.showMessage(kErrorSynchr2);
+            stopped_ = true;
+            return;
+        }
+        checkpoint(kKon8);
+        readWorkingCopy(entered, table_);
+    } else {
+        table_.zero();
+    }
+
+    int e = table_.count();
+    if (settings.cloud) mergeOtherStations(e, overflow);
+    table_.setCount(e);
+    if (settings.cloud) sortLatestFirst(table_, e);
+
+    writeAndWaitOrThrow(merged, table_);
+    if (overflow) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
+    Seradit();
+}
+
+void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
+    const int own = ownStationNumber();
+    // The timings each station file is checked against: those in the table before that file.
+    TimingIndex index(table_);
+    index.reserve(ScheduleTable::kSlots);
+    for (int i = 1; i <= e; ++i) index.add(i);
+
+    for (int p = 0; p <= 9 && !overflow; ++p) {
+        if (p == own) continue;
+        const QString path = files::enteredTimings(settings.timingFolder, QString::number(p));
+        if (!fileExists(path)) continue;
+        if (!takeWorkingCopy(path)) {
+            host_.showMessage(kErrorSynchr3);
+            continue;
+        }
+        checkpoint(kKon9);
+        try {
+            readWorkingCopy(path, other_);
+        } catch (const FileError& error) {
+            host_.showMessage(damagedPeerText(error));
+            continue;
+        }
+
+        const int before = e;
+        const int n = other_.count();
+        if (e == 0) {
+            for (int j = 1; j <= n; ++j) table_[j] = other_[j];
+            e = n;
+        } else {
+            for (int j = 1; j <= n; ++j) {
+                if (index.contains(other_[j])) continue;
+                if (e >= ScheduleTable::kSlots) {
+                    overflow = true;
+                    break;
+                }
+                table_[++e] = other_[j];
+            }
+        }
+        for (int i = before + 1; i <= e; ++i) index.add(i);
+    }
+}
+
+// --- Seradit: drop finished timings from the merged file and sort it ---
+
+void MaintenanceChain::Seradit() {
+    const QString merged = mergedPath();
+    if (!fileExists(merged)) {
+        host_.showMessage(kErrorSum1);
+        stopped_ = true;
+        return;
+    }
+    readChecked(merged, table_);
+    deleteFile(merged);
+
+    output_.zero();
+    const int c = table_.count();
+    int count = c;
+    const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
+    const double since = clock_.now() - reserve;
+    for (int i = 1; i <= c; ++i) {
+        const KlientTiming& timing = table_[i];
+        if (timing.POZDAT > 0 && timingEnd(timing) > since)
+            output_[i] = timing;
+        else
+            --count;
+    }
+    sortLatestFirst(output_, c);
+    output_.setCount(count);
+    writeAndWaitOrThrow(merged, output_);
+}
+
+// --- Konverze: expand the merged timings into the station schedule ---
+
+void MaintenanceChain::Konverze() {
+    const QString merged = mergedPath();
+    if (!fileExists(merged)) {
+        // The last good station schedule stays rather than being replaced by an empty one.
+        host_.showMessage(kErrorSum2);
+        stopped_ = true;
+        return;
+    }
+    readChecked(merged, table_);
+    checkpoint(kKon10a);
+
+    output_.zero();
+    PreplPamet = false;
+    const int runs = expandTimings(table_, clock_.now(), output_, PreplPamet);
+    output_.setCount(runs);
+    if (PreplPamet) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
+
+    const QString schedule = ownSchedule();
+    deleteWithRetries(schedule);
+    checkpoint(kKon10b);
+    writeAndWaitOrThrow(schedule, output_);
+    checkpoint(kKon11);
+
+    SeraditKonvert();
+    host_.casovacSleep();
+}
+
+// --- SeraditKonvert: drop past runs, sort, and collapse runs at the same time ---
+
+void MaintenanceChain::SeraditKonvert() {
+    const QString schedule = ownSchedule();
+    readChecked(schedule, table_);
+
+    output_.zero();
+    const int c = table_.count();
+    int count = c;
+    const double now = clock_.now();
+    for (int i = 1; i <= c; ++i) {
+        if (table_[i].POZDAT >= now)
+            output_[i] = table_[i];
+        else
+            --count;
+    }
+    sortLatestFirst(output_, c);
+    output_.setCount(count);
+    deleteFile(schedule);
+    writeAndWaitOrThrow(schedule, output_);
+
+    if (settings.prepisShodne) collapseSameTimes();
+}
+
+// Runs closer than 0.001 day (86.4 s) to the next earlier run give way to it. The reference is the
+// schedule just written and never changes, so in a chain of close runs only the earliest remains.
+void MaintenanceChain::collapseSameTimes() {
+    const ScheduleTable& reference = output_;
+    table_ = output_;
+    const int c = reference.count();
+    int count = c;
+    for (int i = c - 1; i >= 1; --i) {
+        if (std::trunc(std::fabs(reference[i].POZDAT - reference[i + 1].POZDAT) * 1000.0) == 0) {
+            table_[i].clear();
+            --count;
+        }
+    }
+    if (c > 1) sortLatestFirst(table_, c);
+    table_.setCount(count);
+
+    const QString schedule = ownSchedule();
+    deleteFile(schedule);
+    writeAndWaitOrThrow(schedule, table_);
+}
+
+}  // namespace orvana

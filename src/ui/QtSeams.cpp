@@ -1,0 +1,44 @@
+#include "QtSeams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include "core/DriveMap.h"
+
+namespace orvana {
+
+namespace {
+const QString kTitle = QStringLiteral("Orvana Timing");
+}
+
+void QtDialogs::message(const QString& text) {
+    QMessageBox::information(QApplication::activeWindow(), kTitle, text);
+}
+
+bool QtDialogs::confirm(const QString& text) {
+    return QMessageBox::question(QApplication::activeWindow(), kTitle, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogs::error(const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), kTitle, text);
+}
+
+QString QtDialogs::openFile(const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), DriveMap::toNative(folder),
+                                        filter);
+}
+
+void QtLauncher::openDocument(const QString& storedPath) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(DriveMap::toNative(storedPath)));
+}
+
+void QtLauncher::startProgram(const QString& storedPath) {
+    QProcess::startDetached(DriveMap::toNative(storedPath), QStringList());
+}
+
+}  // namespace orvana

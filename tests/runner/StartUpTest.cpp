@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/FileError.h"
+#include "core/SettingsStore.h"
+#include "runner/StartUp.h"
+#include "support/Fixtures.h"
+
+namespace orvana {
+namespace {
+
+using namespace startup;
+
+TEST(TimingFolder, TrailingBlanksGoAndABackslashIsAdded) {
+    EXPECT_EQ(timingFolderFromLine(QStringLiteral("D:\\Share   ")), QStringLiteral("D:\\Share\\"));
+    EXPECT_EQ(timingFolderFromLine(QStringLiteral("D:\\Share\\")), QStringLiteral("D:\\Share\\"));
+    EXPECT_EQ(timingFolderFromLine(QStringLiteral("   ")), QStringLiteral("C:\\ZivUrIzo9\\"));
+    EXPECT_EQ(timingFolderFromLine(QString()), QStringLiteral("C:\\ZivUrIzo9\\"));
+}
+
+TEST(FontSizes, StoredSizeWithAndWithoutTheSmallScreen) {
+    const struct {
+        int stored;
+        bool scale;
+        int main, secondary;
+    } cases[] = {{8, false, 8, 8}, {12, false, 12, 10}, {12, true, 10, 8}, {9, true, 9, 8}};
+    for (const auto& c : cases) {
+        const FontSizes f = fontSizes(c.stored, c.scale);
+        EXPECT_EQ(f.main, c.main) << c.stored << " " << c.scale;
+        EXPECT_EQ(f.secondary, c.secondary) << c.stored << " " << c.scale;
+    }
+}
+
+TEST(Slower, ReadsWholeMillisecondsAndRefusesOtherText) {
+    test::TempDriveRoot root;
+    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    EXPECT_EQ(readMilliseconds(QStringLiteral("Slower1.dat"), 20), 20);
+    SettingsStore::writeLine(QStringLiteral("Slower1.dat"), QStringLiteral("35"));
+    EXPECT_EQ(readMilliseconds(QStringLiteral("Slower1.dat"), 20), 35);
+    SettingsStore::writeLine(QStringLiteral("Slower1.dat"), QStringLiteral("fast"));
+    EXPECT_THROW(readMilliseconds(QStringLiteral("Slower1.dat"), 20), FileError);
+}
+
+TEST(ResizeRule, PlacesTheColumnsByTheOuterWidth) {
+    const ResizeLayout l = resizeLayout(1052, 132, 14);
+    EXPECT_EQ(l.image1Width, 557);  // 557.56 cut
+    EXPECT_EQ(l.buttonsLeft, 242);  // 241.96 rounded
+    EXPECT_EQ(l.countersLeft, 473);
+    EXPECT_EQ(l.listLeft, 600);
+    EXPECT_EQ(l.lostLeft, 710);
+    EXPECT_EQ(l.zabrazStareLeft, 885);
+    EXPECT_EQ(l.therapyL2Left, 1022);
+    EXPECT_EQ(scaleTo75(96), 75);
+    EXPECT_EQ(scaleTo75(1052), 822);
+}
+
+TEST(ClockRules, DailyReloadOnceAfterAnAfternoon) {
+    bool sekanec = false;
+    EXPECT_FALSE(dailyReloadDue(0.003, sekanec));  // started just after midnight: nothing yet
+    EXPECT_FALSE(dailyReloadDue(0.6, sekanec));
+    EXPECT_TRUE(sekanec);
+    EXPECT_FALSE(dailyReloadDue(0.9993, sekanec));       // 23:59
+    EXPECT_TRUE(dailyReloadDue(4.0 / 1440, sekanec));    // 00:04
+    EXPECT_FALSE(dailyReloadDue(5.0 / 1440, sekanec));   // 00:05
+    EXPECT_FALSE(dailyReloadDue(11.0 / 1440, sekanec));  // 00:11
+}
+
+TEST(ClockRules, PeriodicRefreshCountsTicks) {
+    const struct {
+        int code;
+        int ticks;
+    } cases[] = {{5, 61}, {4, 601}};
+    for (const auto& c : cases) {
+        int pocitadlo = 0;
+        int tick = 0;
+        while (!periodicRefreshDue(c.code, pocitadlo)) ++tick;
+        EXPECT_EQ(tick + 1, c.ticks) << c.code;
+    }
+    int pocitadlo = 0;
+    for (int i = 0; i < 100000; ++i) ASSERT_FALSE(periodicRefreshDue(0, pocitadlo));
+}
+
+TEST(RefreshGate, ARequestDuringARefreshRunsOnceAfterIt) {
+    RefreshGate gate;
+    int runs = 0;
+    std::function<void()> refresh = [&] {
+        ++runs;
+        if (runs == 1) {
+            gate.run(refresh);  // two requests while the first runs: one more run
+            gate.run(refresh);
+            EXPECT_TRUE(gate.busy());
+        }
+    };
+    gate.run(refresh);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(gate.busy());
+    EXPECT_FALSE(gate.pending());
+}
+
+TEST(RefreshGate, AnAbandonedRefreshClearsTheBusyMark) {
+    RefreshGate gate;
+    int runs = 0;
+    std::function<void()> failing = [&] {
+        ++runs;
+        gate.run(failing);
+        throw FileError(QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat"), QStringLiteral("damaged"));
+    };
+    EXPECT_THROW(gate.run(failing), FileError);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(gate.busy());
+    EXPECT_FALSE(gate.pending());
+    int later = 0;
+    gate.run([&] { ++later; });
+    EXPECT_EQ(later, 1);
+}
+
+}  // namespace
+}  // namespace orvana

@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstring>
+
+#include "MainWindowHarness.h"
+#include "Unit1.h"
+#include "Unit21.h"
+#include "core/DriveMap.h"
+#include "core/Memo.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "l10n/Messages.h"
+#include "runner/Protocols.h"
+
+namespace orvana {
+namespace {
+
+using namespace test;
+namespace St = SettingsStore;
+
+const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
+const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
+const QString kLostLog = QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt");
+
+template <typename T>
+T* child(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+QStringList listed(TForm21& f) {
+    QStringList lines;
+    auto* list = child<QListWidget>(f, "Seznamprehled");
+    for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+    return lines;
+}
+
+QStringList fileLines(const QString& path) {
+    Memo m;
+    m.load(path);
+    return m.lines();
+}
+
+// A timer of the test that acts once after `ms` of virtual time, as a user would while the program waits.
+std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::function<void()> act) {
+    auto holder = std::make_shared<PumpTimer*>(nullptr);
+    auto timer = pump.createTimer([holder, act = std::move(act)] {
+        (*holder)->stop();
+        act();
+    });
+    *holder = timer.get();
+    timer->start(ms);
+    return timer;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Start-up
+
+TEST(StartUp, FirstStartOnAnEmptyRootPreparesStationZero) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0), /*folders=*/false);
+    TForm21& f = h.start();
+    EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    for (const char* folder :
+         {"C:\\OrvanaTherapy", "C:\\ZivUrIzo9", "C:\\ZivUrIzo9\\PrSum", "C:\\OrvanaTherapy\\ODBZ5"})
+        EXPECT_TRUE(QFileInfo(DriveMap::toNative(QString::fromLatin1(folder))).isDir()) << folder;
+    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
+    EXPECT_EQ(f.PCStanice, QStringLiteral("0"));
+    EXPECT_EQ(f.AdrSmerP, QStringLiteral("C:\\ZivUrIzo9\\"));
+    EXPECT_EQ(readTable(kK0).count(), 0);
+    EXPECT_EQ(readTable(kN0).count(), 0);
+    EXPECT_EQ(readWholeFile(QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt")), QByteArray());
+    EXPECT_TRUE(listed(f).isEmpty());
+    EXPECT_EQ(child<QLineEdit>(f, "Pocetzazn")->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvana Timing 3.01"));
+    EXPECT_FALSE(child<QWidget>(f, "Play")->isHidden());
+    EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
+    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_EQ(h.ended, 0);
+}
+
+TEST(StartUp, LostRunIsLoggedOnceAndTheRefreshDropsIt) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    MainWindowHarness h(now);
+    St::createMarker(files::kProtokolSUMA);
+    const KlientTiming lost =
+        clientEntry(QString::fromUtf8("Novák"), QStringLiteral("Jan"), QStringLiteral("1.2.1960"), {},
+                    QStringLiteral("Novak Jan"), QStringLiteral("Novak 1960"), dayCount(2024, 3, 13, 18, 0));
+    const KlientTiming coming = clientEntry(QStringLiteral("Dvorak"), QStringLiteral("Petr"),
+                                            QStringLiteral("3.3.1970"), {}, QStringLiteral("Dvorak Petr"),
+                                            QStringLiteral("Dvorak 1970"), dayCount(2024, 3, 15, 9, 0));
+    writeTable(kN0, {coming, lost});
+    writeTable(kK0, {coming, lost});
+    // An older lost line stays in front.
+    writeWholeFile(kLostLog, "1.1.2024 8:00     Old     Line          0     0/5\r\n");
+
+    TForm21& f = h.start();
+    EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(
+        fileLines(kLostLog),
+        (QStringList{QStringLiteral("1.1.2024 8:00     Old     Line          0     0/5"),
+                     QString::fromUtf8("13.3.2024 18:00     Novák     Jan     1.2.1960     0     0/5")}));
+    const QStringList summary = fileLines(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Novak Jan SUMA.txt"));
+    ASSERT_EQ(summary.size(), 7);
+    EXPECT_EQ(summary[0], QString::fromUtf8("Jan Novák"));
+    EXPECT_EQ(summary[5], protocols::kLostPrefix + QStringLiteral("13.3.2024 18:00"));
+    EXPECT_FALSE(fileExists(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Dvorak Petr SUMA.txt")));
+    EXPECT_EQ(listed(f),
+              QStringList{QStringLiteral("15.3.2024 9:00     Dvorak     Petr     3.3.1970     0     0/5")});
+    EXPECT_EQ(readTable(kK0).count(), 1);
+}
+
+TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    writeTable(kN0, {entry(QStringLiteral("Beta"), QStringLiteral("B"), dayCount(2024, 3, 16, 8, 0)),
+                     entry(QStringLiteral("Alfa"), QStringLiteral("A"), dayCount(2024, 3, 14, 14, 30)),
+                     entry(QStringLiteral("Gama"), QStringLiteral("G"), dayCount(2024, 3, 20, 0, 0))});
+    TForm21& f = h.start();
+    EXPECT_EQ(listed(f), (QStringList{QStringLiteral("14.3.2024 14:30     Alfa     A          0     0/5"),
+                                      QStringLiteral("16.3.2024 8:00     Beta     B          0     0/5"),
+                                      QStringLiteral("20.3.2024 0:00     Gama     G          0     0/5")}));
+    EXPECT_EQ(child<QLineEdit>(f, "Pocetzazn")->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.pcE, 3);
+}
+
+TEST(StartUp, OlderFormatBecomesTheEnteredTimings) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    std::vector<KlientTimingOld> old(ScheduleTable::kAllSlots);
+    std::memset(old.data(), 0, old.size() * sizeof(KlientTimingOld));
+    old[0].pp.setText(QStringLiteral("Stara"));
+    old[0].jj.setText(QStringLiteral("Eva"));
+    old[0].POZDAT = dayCount(2024, 3, 15, 11, 0);
+    old[1].pp.setText(QStringLiteral("Stary"));
+    old[1].jj.setText(QStringLiteral("Adam"));
+    old[1].POZDAT = dayCount(2024, 3, 14, 12, 0);
+    old[ScheduleTable::kHeaderSlot - 1].pom = 2;
+    const QString d12 = QStringLiteral("C:\\ZivUrIzo9\\TTimingD12.dat");
+    writeWholeFile(d12, QByteArray(reinterpret_cast<const char*>(old.data()),
+                                   static_cast<qsizetype>(old.size() * sizeof(KlientTimingOld))));
+
+    TForm21& f = h.start();
+    EXPECT_FALSE(fileExists(d12));
+    const ScheduleTable entered = readTable(kN0);
+    ASSERT_EQ(entered.count(), 2);
+    EXPECT_EQ(entered[1].pp.text(), QStringLiteral("Stara"));
+    EXPECT_EQ(listed(f),
+              (QStringList{QStringLiteral("14.3.2024 12:00     Stary     Adam          0     0/5"),
+                           QStringLiteral("15.3.2024 11:00     Stara     Eva          0     0/5")}));
+}
+
+TEST(StartUp, ADamagedStationScheduleStopsStartUpAndIsKept) {
+    MainWindowHarness h;
+    writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("B"), dayCount(2024, 3, 15, 9, 0))});
+    writeWholeFile(kK0, QByteArray(1000, 'x'));
+    TForm21& f = h.start();
+    ASSERT_EQ(h.dialogs.errors.size(), 1);
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingK0.dat")));
+    EXPECT_EQ(readWholeFile(kK0), QByteArray(1000, 'x'));
+    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_TRUE(child<QWidget>(f, "Play")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
+}
+
+TEST(StartUp, AMissingOrBrokenPictureDoesNotKeepTheScheduleFromLoading) {
+    for (const bool broken : {false, true}) {
+        MainWindowHarness h;
+        if (broken) {
+            St::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+            writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\PicWovx\\3Yellow.jpg"), "not a picture");
+        }
+        writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("B"), dayCount(2024, 3, 15, 9, 0))});
+        TForm21& f = h.start();
+        EXPECT_TRUE(h.dialogs.errors.isEmpty()) << broken;
+        EXPECT_EQ(listed(f).size(), 1) << broken;
+    }
+}
+
+TEST(StartUp, SettingsShapeTheWindow) {
+    {
+        MainWindowHarness h;
+        St::writeByte(files::kFontScale, 12);
+        St::writeInt(files::kLangv, kLanguageSwedish);
+        TForm21& f = h.start();
+        EXPECT_EQ(child<QWidget>(f, "Konec")->font().pointSize(), 12);
+        EXPECT_EQ(child<QWidget>(f, "HodiAkti")->font().pointSize(), 10);
+        EXPECT_EQ(child<QPushButton>(f, "Pridat")->text(), QStringLiteral("Redigera"));
+        EXPECT_EQ(child<QPushButton>(f, "Konec")->text(), FATisk(2002, kLanguageSwedish));
+    }
+    {
+        MainWindowHarness h;
+        St::writeByte(files::kFontScale, 12);
+        St::createMarker(files::kScaleWindows);
+        St::createMarker(files::kDarkColor);
+        St::writeLine(files::kCestaTime, QStringLiteral("D:\\Share   "));
+        St::createFolder(QStringLiteral("D:\\Share"));
+        TForm21& f = h.start();
+        EXPECT_EQ(child<QWidget>(f, "Konec")->font().pointSize(), 10);
+        EXPECT_EQ(child<QWidget>(f, "PrepisShodne")->font().pointSize(), 8);
+        EXPECT_EQ(f.size(), QSize(858, 530));
+        EXPECT_EQ(child<QWidget>(f, "Jmeno")->geometry(), QRect(22, 19, 120, 16));
+        EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 0, 128));
+        EXPECT_EQ(f.AdrSmerP, QStringLiteral("D:\\Share\\"));
+        EXPECT_TRUE(fileExists(QStringLiteral("D:\\Share\\TTimingN0.dat")));
+    }
+    {
+        // A language written by hand outside 0..4 is kept: every caption reads "?????????".
+        MainWindowHarness h;
+        St::writeInt(files::kLangv, 7);
+        TForm21& f = h.start();
+        EXPECT_EQ(child<QPushButton>(f, "Konec")->text(), QStringLiteral("?????????"));
+        EXPECT_EQ(child<QLabel>(f, "PersonL")->text(), QStringLiteral("?????????"));
+    }
+}
+
+TEST(StartUp, TheResizeRuleMovesTheColumns) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    f.show();
+    f.resize(1200, 700);
+    const int W = f.frameGeometry().width();
+    EXPECT_EQ(child<QWidget>(f, "Seznamprehled")->x(), static_cast<int>(std::lround(W * 0.57)));
+    EXPECT_EQ(child<QWidget>(f, "Lost")->x(), static_cast<int>(std::lround(W * 0.57)) + 110);
+    EXPECT_EQ(child<QWidget>(f, "Konec")->x(), static_cast<int>(std::lround(W * 0.23)));
+    EXPECT_EQ(child<QWidget>(f, "Image1")->width(), static_cast<int>(W * 0.53));
+    EXPECT_EQ(child<QWidget>(f, "ZabrazStare")->x(), W - child<QWidget>(f, "ZabrazStare")->width() - 35);
+    f.hide();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Stations, the already-running question, the automatic Play
+
+TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
+    MainWindowHarness h;
+    St::createMarker(files::kTTimingSec);
+    TForm21& f = h.start();
+    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
+    EXPECT_TRUE(child<QWidget>(f, "Play")->isHidden());
+    EXPECT_TRUE(child<QWidget>(f, "STOP")->isHidden());
+    EXPECT_TRUE(f.CloudPC);
+    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
+
+    auto choose = actAfter(h.pump, 1500, [&] {
+        ASSERT_NE(f.Form1, nullptr);
+        EXPECT_TRUE(f.Form1->isVisible());
+        EXPECT_EQ(f.Form1->windowTitle(), QStringLiteral("PC Station"));
+        child<QRadioButton>(*f.Form1, "VyberPC_3")->setChecked(true);
+        child<QPushButton>(*f.Form1, "Save")->click();
+    });
+    h.pump.run(3000);
+    EXPECT_EQ(St::readLine(files::kTTNrPC), QStringLiteral("3"));
+    EXPECT_EQ(readWholeFile(QStringLiteral("C:\\ZivUrIzo9\\TTNrPC.dat")), QByteArray("3\r\n"));
+    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
+    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingN100.dat")));
+    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
+    EXPECT_GE(h.ended, 1);
+    EXPECT_FALSE(f.Form1->isVisible());
+
+    // The next start works as station 3 in cloud mode, without Play.
+    h.form.reset();
+    TForm21& again = h.start();
+    EXPECT_EQ(again.PCStanice, QStringLiteral("3"));
+    EXPECT_TRUE(again.CloudPC);
+    EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
+    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK3.dat")));
+    h.pump.run(3000);
+    EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
+}
+
+TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
+    MainWindowHarness h;
+    St::createMarker(files::kTTimingSec);
+    TForm21& f = h.start();
+    auto close = actAfter(h.pump, 1500, [&] { f.Form1->close(); });
+    h.pump.run(3000);
+    EXPECT_EQ(h.ended, 0);
+    EXPECT_FALSE(St::exists(files::kTTNrPC));
+    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
+    EXPECT_FALSE(f.ZadatPCStanice->isActive());
+    // The program goes on: the clock still ticks.
+    h.pump.run(2000);
+    EXPECT_FALSE(child<QLineEdit>(f, "HodiAkti")->text().isEmpty());
+}
+
+TEST(Stations, APrimaryStationDropsALeftoverNumber) {
+    MainWindowHarness h;
+    St::writeLine(files::kTTNrPC, QStringLiteral("4"));
+    TForm21& f = h.start();
+    EXPECT_EQ(f.PCStanice, QStringLiteral("0"));
+    EXPECT_FALSE(St::exists(files::kTTNrPC));
+    EXPECT_FALSE(f.CloudPC);
+}
+
+TEST(StartUp, AlreadyRunningQuestion) {
+    for (const bool yes : {false, true}) {
+        MainWindowHarness h;
+        St::createMarker(files::kRunOVXCheck);
+        St::createMarker(files::kRunOVXim);
+        h.dialogs.answers = {yes};
+        h.start();
+        EXPECT_TRUE(h.dialogs.confirmations.isEmpty());
+        h.pump.run(5000);
+        EXPECT_EQ(h.dialogs.confirmations, QStringList{FATisk(100, 0)});
+        EXPECT_EQ(h.ended, yes ? 0 : 1);
+        h.pump.run(10000);
+        EXPECT_EQ(h.dialogs.confirmations.size(), 1);
+    }
+    MainWindowHarness h;
+    St::createMarker(files::kRunOVXim);  // left by a crash, but nobody asked to check
+    h.start();
+    h.pump.run(6000);
+    EXPECT_TRUE(h.dialogs.confirmations.isEmpty());
+}
+
+TEST(StartUp, AutomaticPlayIsArmedOnlyByItsSwitch) {
+    for (const bool on : {false, true}) {
+        MainWindowHarness h;
+        if (on) St::createMarker(files::kStartAutoCas);
+        TForm21& f = h.start();
+        EXPECT_EQ(f.Startcasovani->isActive(), on);
+        if (on) {
+            EXPECT_EQ(f.Startcasovani->interval(), 10000);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Buttons, the overwrite check box
+
+TEST(Buttons, EndDeletesTheHandOverFilesAndEnds) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    St::writeLine(files::kTimingEmailAdr, QStringLiteral("a@b.c"));
+    St::writeLine(files::kWischesMeTim, QStringLiteral("x"));
+    child<QPushButton>(f, "Konec")->click();
+    EXPECT_FALSE(St::exists(files::kTimingEmailAdr));
+    EXPECT_FALSE(St::exists(files::kWischesMeTim));
+    EXPECT_FALSE(St::exists(files::kRunOVXim));
+    EXPECT_EQ(h.ended, 1);
+}
+
+TEST(Buttons, ClosingTheWindowDeletesTheRunningMarker) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    f.show();
+    f.close();
+    EXPECT_FALSE(St::exists(files::kRunOVXim));
+}
+
+TEST(Buttons, LostOpensTheLostRunLogWhenThereIsOne) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    child<QPushButton>(f, "Lost")->click();
+    EXPECT_TRUE(h.launcher.documents.isEmpty());
+    writeWholeFile(kLostLog, "x\r\n");
+    child<QPushButton>(f, "Lost")->click();
+    EXPECT_EQ(h.launcher.documents, QStringList{kLostLog});
+}
+
+TEST(PrepisShodne, TickingAndUntickingStoresShowsAndReloads) {
+    MainWindowHarness h;
+    const double t = dayCount(2024, 3, 15, 10, 0);
+    writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("A"), t + 30.0 / 86400),
+                     entry(QStringLiteral("B"), QStringLiteral("B"), t)});
+    TForm21& f = h.start();
+    auto* box = child<QCheckBox>(f, "PrepisShodne");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
+    EXPECT_EQ(listed(f).size(), 2);
+
+    box->click();
+    EXPECT_TRUE(St::exists(files::kPrepisShod));
+    EXPECT_EQ(readWholeFile(QStringLiteral("C:\\ZivUrIzo9\\dPrepisShod.dat")), QByteArray());
+    EXPECT_EQ(h.dialogs.messages, QStringList{FATisk(2081, 0)});
+    EXPECT_EQ(listed(f).size(), 1);  // runs 30 s apart collapse
+
+    box->click();
+    EXPECT_FALSE(St::exists(files::kPrepisShod));
+    EXPECT_EQ(h.dialogs.messages, (QStringList{FATisk(2081, 0), FATisk(2082, 0)}));
+    EXPECT_EQ(listed(f).size(), 2);
+}
+
+TEST(PrepisShodne, StartUpSetsItFromItsFileWithoutAMessage) {
+    MainWindowHarness h;
+    St::createMarker(files::kPrepisShod);
+    TForm21& f = h.start();
+    EXPECT_TRUE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
+    EXPECT_FALSE(f.Startovani);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Refresh, clock, pauses
+
+TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    int asked = 0;
+    bool sawBusy = false;
+    // While the refresh pauses, the refresh code changes and two more refreshes are asked for; the code is
+    // read at the start of a refresh, so only a refresh run after the first one sees it.
+    auto inner = actAfter(h.pump, 50, [&] {
+        sawBusy = f.NaCtiDataBusy();
+        St::writeInt(files::kRefresh, 3);
+        f.NaCtiData();
+        f.NaCtiData();
+        asked = 2;
+    });
+    f.NaCtiData();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(sawBusy);
+    EXPECT_EQ(f.Refreshsh, 3);
+    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_FALSE(f.refreshGate.pending());
+}
+
+TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\datRefresh.dat"), "x");  // too short for a value
+    child<QCheckBox>(f, "PrepisShodne")->click();
+    ASSERT_EQ(h.dialogs.errors.size(), 1);
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("datRefresh.dat")));
+    EXPECT_FALSE(f.NaCtiDataBusy());
+    St::writeInt(files::kRefresh, 0);
+    f.NaCtiData();
+    EXPECT_EQ(h.dialogs.errors.size(), 1);
+}
+
+TEST(Clock, TicksShowDateAndTimeAndClearTheCursorField) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 14, 30));
+    TForm21& f = h.start();
+    child<QLineEdit>(f, "Editkurzor")->setText(QStringLiteral("x"));
+    h.pump.run(1000);
+    EXPECT_EQ(child<QLineEdit>(f, "DatiAkti")->text(), QStringLiteral("14.3.2024"));
+    EXPECT_EQ(child<QLineEdit>(f, "HodiAkti")->text(), QStringLiteral("  14:30"));
+    EXPECT_TRUE(child<QLineEdit>(f, "Editkurzor")->text().isEmpty());
+}
+
+TEST(Clock, TheFrameBlinksOnlyWhilePlayAndEndAreDisabled) {
+    MainWindowHarness h;
+    TForm21& f = h.start();
+    auto* frame = child<QWidget>(f, "ImgBehcas");
+    for (int i = 0; i < 3; ++i) {
+        h.pump.run(1000);
+        EXPECT_FALSE(frame->isHidden());
+    }
+    child<QWidget>(f, "Play")->setEnabled(false);
+    child<QWidget>(f, "Konec")->setEnabled(false);
+    QList<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        h.pump.run(1000);
+        shown.append(!frame->isHidden());
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_EQ(shown[0], shown[2]);
+    EXPECT_EQ(shown[1], shown[3]);
+}
+
+TEST(Clock, DailyReloadAfterMidnightOnce) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 23, 58, 0));
+    TForm21& f = h.start();
+    writeTable(kN0, {entry(QStringLiteral("Night"), QStringLiteral("N"), dayCount(2024, 3, 15, 9, 0))});
+    h.pump.run(60'000);  // 23:59: armed, no reload
+    EXPECT_TRUE(listed(f).isEmpty());
+    f.RefreshNacti = false;
+    h.pump.run(4 * 60'000);  // past midnight
+    EXPECT_TRUE(f.RefreshNacti);
+    EXPECT_EQ(listed(f).size(), 1);
+    f.RefreshNacti = false;
+    h.pump.run(8 * 60'000);  // up to 00:11
+    EXPECT_FALSE(f.RefreshNacti);
+}
+
+TEST(Clock, PeriodicRefreshByTheRefreshCode) {
+    MainWindowHarness h;
+    St::writeInt(files::kRefresh, 5);
+    TForm21& f = h.start();
+    EXPECT_EQ(f.Refreshsh, 5);
+    f.RefreshNacti = false;
+    h.pump.run(50'000);
+    EXPECT_FALSE(f.RefreshNacti);
+    h.pump.run(15'000);
+    EXPECT_TRUE(f.RefreshNacti);
+
+    MainWindowHarness off;
+    TForm21& g = off.start();
+    g.RefreshNacti = false;
+    off.pump.run(700'000);
+    EXPECT_FALSE(g.RefreshNacti);
+}
+
+TEST(Pauses, LengthsAndTheMinimizedWindow) {
+    const struct {
+        bool slow;
+        void (TForm21::*pause)();
+        long long ms;
+    } cases[] = {{false, &TForm21::CasovacSleep, 100},  {true, &TForm21::CasovacSleep, 400},
+                 {false, &TForm21::CekaniNaTimgTl, 25}, {true, &TForm21::CekaniNaTimgTl, 250},
+                 {false, &TForm21::TimerSouborAll, 25}, {true, &TForm21::TimerSouborAll, 250}};
+    for (const auto& c : cases) {
+        MainWindowHarness h;
+        St::writeLine(files::kSlower1, QStringLiteral("25"));
+        St::writeLine(files::kSlower2, QStringLiteral("250"));
+        TForm21& f = h.start();
+        if (c.slow) St::createMarker(files::kSlowpc);
+        f.show();
+        f.setWindowState(Qt::WindowMinimized);
+        const long long before = h.clock.elapsedMs();
+        (f.*c.pause)();
+        EXPECT_EQ(h.clock.elapsedMs() - before, c.ms);
+        EXPECT_FALSE(f.windowState() & Qt::WindowMinimized);
+        f.hide();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Protocols through the window
+
+TEST(Protocols, LostRunsWithHostileNamesStayInTheProtocolFolder) {
+    MainWindowHarness h;
+    St::createMarker(files::kProtokolSUMA);
+    St::writeLine(files::kCestaEx, QStringLiteral("D:\\Prot   "));
+    St::createMarker(files::kPodadr);
+    const double past = dayCount(2024, 3, 14, 8, 0);
+    const std::vector<KlientTiming> runs{
+        clientEntry(QStringLiteral("A"), QStringLiteral("A"), {}, {},
+                    QStringLiteral("..\\..\\..\\C\\ZivUrIzo9\\TTimingK0"), QStringLiteral(".."), past),
+        clientEntry(QStringLiteral("B"), QStringLiteral("B"), {}, {}, QStringLiteral("S"),
+                    QStringLiteral("F"), past),
+        clientEntry(QStringLiteral("C"), QStringLiteral("C"), {}, {}, QStringLiteral("stem"), QString(),
+                    past)};
+    writeTable(kN0, runs);
+    writeTable(kK0, runs);
+    h.start();
+    EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fileLines(kLostLog).size(), 3);
+    EXPECT_TRUE(fileExists(QStringLiteral("D:\\Prot\\F\\Protocol\\S SUMA.txt")));
+    EXPECT_TRUE(
+        fileExists(QStringLiteral("D:\\Prot\\__\\Protocol\\.._.._.._C_ZivUrIzo9_TTimingK0 SUMA.txt")));
+    QDirIterator it(DriveMap::toNative(QStringLiteral("D:\\")), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    EXPECT_EQ(files, 2);  // the run without a client folder writes none
+}
+
+TEST(Protocols, PerformedEntryForThePlaySlot) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    TForm21& f = h.start();
+    f.KlientSznPlay = tableOf(
+        {clientEntry(QStringLiteral("Pes"), QStringLiteral("Alik"), QStringLiteral("2015"), {},
+                     QStringLiteral("Alik"), QStringLiteral("Alik 2015"), dayCount(2024, 3, 14, 10, 0))});
+    f.prenoscislo = 1;
+    f.timec = 200;
+    f.PRSAdresaProtAktt = QStringLiteral("Alik");
+    f.PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
+    const QString now = DateTimeFormat::czech().dateTimeText(h.clock.now());
+    f.ProcolSUMprint();
+    const QStringList lines = fileLines(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Alik SUMA.txt"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Alik Pes"));
+    EXPECT_EQ(lines[5], QStringLiteral("Orvana Therapy TIMING  ") + now + QStringLiteral(" /3,3 min./"));
+    f.MemoWishPrint();
+    EXPECT_EQ(f.MemoWish.lines().size(), 23);
+}
+
+}  // namespace
+}  // namespace orvana

@@ -1,0 +1,589 @@
+// The Play loop, the run display and the e-mail hand-off, driven in virtual time: the clock and every
+// timer and pause go through the fake clock and the virtual pump, so a run of minutes passes in a moment
+// with the window's algorithm unchanged.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Unit21.h"
+#include "core/DayTime.h"
+#include "core/DriveMap.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "runner/ListLine.h"
+#include "runner/PlayLogic.h"
+#include "support/Fixtures.h"
+
+namespace orvana {
+namespace {
+
+using namespace test;
+
+void ensureApplication() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives for the whole test program
+}
+
+// Strip picture k of the tests: one colour per picture, so the shown picture can be told by a pixel.
+QColor stripColour(int k) { return QColor(20 + 8 * k, 230 - 7 * k, 90); }
+
+int pictureOf(const QLabel* strip) {
+    const QPixmap pm = strip->pixmap();
+    if (pm.isNull()) return -1;
+    const QColor c = pm.toImage().pixelColor(0, 0);
+    for (int k = 0; k <= 28; ++k)
+        if (c == stripColour(k)) return k;
+    return -2;
+}
+
+// 14 March 2024, 10:00 (a function, so it is computed after the date helpers are ready).
+double base() { return dayCount(2024, 3, 14, 10, 0); }
+constexpr double kSecondDays = 1.0 / 86400.0;
+
+class PlayWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        QDir().mkpath(root.native(files::kPrivateFolderNoSlash));
+        QDir().mkpath(root.native(files::kPictureFolder));
+        SettingsStore::writeInt(files::kLangv, 1);  // English texts
+        for (int k = 0; k <= 28; ++k) installStripPicture(k);
+    }
+
+    void TearDown() override {
+        observers.clear();
+        form.reset();
+    }
+
+    void installStripPicture(int k) {
+        QImage img(14, 615, QImage::Format_RGB32);
+        img.fill(stripColour(k));
+        ASSERT_TRUE(img.save(root.native(play::stripPicturePath(k)), "PNG"));
+    }
+
+    void marker(const QString& name) { SettingsStore::createMarker(name); }
+
+    void open() {
+        RunnerServices s;
+        s.clock = &clock;
+        s.dialogs = &dialogs;
+        s.launcher = &launcher;
+        s.random = &random;
+        s.pump = &pump;
+        s.format = DateTimeFormat::czech();
+        s.endProgram = [this] { ++ended; };
+        form = std::make_unique<TForm21>(std::move(s));
+    }
+
+    // Single timings, latest first, as the station's entered timings; the refresh turns them into runs.
+    void enter(const std::vector<KlientTiming>& timings) {
+        writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")), timings);
+    }
+
+    static KlientTiming run(const QString& surname, double when, int pom = 168, const QString& email = {}) {
+        return clientEntry(surname, QStringLiteral("Jan"), QStringLiteral("1.2.1960"), email,
+                           surname + QStringLiteral("S"), surname + QStringLiteral(" 1960"), when, 0, 0, pom);
+    }
+
+    // Runs `fn` every `ms` of virtual time inside whatever waits.
+    void every(int ms, std::function<void()> fn) {
+        observers.push_back(pump.createTimer(std::move(fn)));
+        observers.back()->start(ms);
+    }
+
+    template <typename T>
+    T* widget(const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    double seconds() const { return clock.elapsedMs() / 1000.0; }
+
+    void expectIdle() {
+        EXPECT_TRUE(widget<QPushButton>("Play")->isEnabled());
+        EXPECT_TRUE(widget<QPushButton>("Konec")->isEnabled());
+        EXPECT_TRUE(widget<QPushButton>("Setting")->isEnabled());
+        EXPECT_FALSE(widget<QPushButton>("STOP")->isEnabled());
+        EXPECT_TRUE(widget<QLineEdit>("Prijmeni")->text().isEmpty());
+        EXPECT_TRUE(widget<QLineEdit>("Jmeno")->text().isEmpty());
+        EXPECT_TRUE(widget<QLineEdit>("Datum_Naroz")->text().isEmpty());
+    }
+
+    QStringList runLog() {
+        const QString path = files::dataPath(files::kRunLog);
+        if (!fileExists(path)) return {};
+        Memo memo;
+        memo.load(path);
+        return memo.lines();
+    }
+
+    TempDriveRoot root;
+    FakeClock clock{base()};
+    VirtualPump pump{clock};
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    SeededRandom random{11};
+    int ended = 0;
+    std::unique_ptr<TForm21> form;
+    std::vector<std::unique_ptr<PumpTimer>> observers;
+};
+
+// What an observer sees of the run display while the loop runs.
+struct DisplayWatch {
+    std::vector<int> pictures;   // the strip pictures in the order shown, each change once
+    std::vector<double> starts;  // when the display became active (seconds of virtual time)
+    QStringList names;           // the surname shown at each start
+    std::optional<int> stationCountAtStart;
+    QString addressAtStart;
+    bool addressFileAtStart = false;
+    QString endMessage;
+    double endMessageFrom = -1, endMessageTo = -1;
+    int intervalMs = 0;
+    bool wasActive = false;
+};
+
+class WatchedPlay : public PlayWindow {
+protected:
+    // Samples the display every 100 ms of virtual time.
+    void watch() {
+        every(100, [this] {
+            const auto* strip = form->findChild<QLabel*>(QStringLiteral("TherapyL1"));
+            const auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageZkonc"));
+            if (form->Z_Timer && !w.wasActive) {
+                w.starts.push_back(seconds());
+                w.names.append(form->findChild<QLineEdit*>(QStringLiteral("Prijmeni"))->text());
+                w.intervalMs = form->TimerTherap->interval();
+                if (!w.stationCountAtStart)
+                    w.stationCountAtStart = readTable(files::stationSchedule(QStringLiteral("0"))).count();
+                const QString address = files::privatePath(files::kTimingEmailAdr);
+                w.addressFileAtStart = fileExists(address);
+                if (w.addressFileAtStart) w.addressAtStart = QString::fromLatin1(readWholeFile(address));
+            }
+            w.wasActive = form->Z_Timer;
+            if (!strip->isHidden()) {
+                const int k = pictureOf(strip);
+                if (w.pictures.empty() || w.pictures.back() != k) w.pictures.push_back(k);
+            }
+            if (!message->isHidden()) {
+                if (w.endMessageFrom < 0) w.endMessageFrom = seconds();
+                w.endMessageTo = seconds();
+                w.endMessage = message->text();
+            }
+        });
+    }
+    DisplayWatch w;
+};
+
+std::vector<int> fullSequence() {
+    std::vector<int> v;
+    for (int k = 12; k <= 28; ++k) v.push_back(k);
+    for (int k = 1; k <= 11; ++k) v.push_back(k);
+    v.push_back(0);
+    return v;
+}
+
+// --- a whole run ---
+
+TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
+    marker(files::kProtokolSUMA);
+    marker(files::kDaSTmr);
+    // Half a second before 10:10: the loop's own list shows 10:09, the refresh's rounded list 10:10.
+    enter({run(QStringLiteral("Later"), base() + 599.5 * kSecondDays),
+           run(QStringLiteral("Novák"), base() + 120 * kSecondDays, 300)});
+    open();
+    watch();
+    // Once the loop has rebuilt the list after the first run, Stop, so the later run stays.
+    QString rebuiltList;
+    every(100, [&] {
+        auto* stop = form->findChild<QPushButton*>("STOP");
+        if (w.endMessageTo > 0 && !form->Z_Timer && form->pcEe == 1 && stop->isEnabled()) {
+            const auto* list = form->findChild<QListWidget*>(QStringLiteral("Seznamprehled"));
+            if (list->count() == 1) rebuiltList = list->item(0)->text();
+            stop->click();
+        }
+    });
+    form->findChild<QPushButton*>(QStringLiteral("Play"))->click();
+
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Novák")});
+    // Due 120 s after the clock's start: it starts within a poll (and the observer's 100 ms).
+    EXPECT_GE(w.starts[0], 120.0);
+    EXPECT_LE(w.starts[0], 120.3);
+    // pom 300 runs 360 s in 29 steps of 12414 ms, then the end message for 3 s.
+    EXPECT_EQ(w.intervalMs, 12414);
+    EXPECT_EQ(w.pictures, fullSequence());
+    EXPECT_EQ(w.endMessage, QStringLiteral("      Therapy is over."));
+    EXPECT_NEAR(w.endMessageFrom - w.starts[0], 29 * 12.414, 0.3);
+    EXPECT_NEAR(w.endMessageTo - w.endMessageFrom, 3.0, 0.25);
+
+    // The performed run left the station schedule before its display started.
+    ASSERT_TRUE(w.stationCountAtStart.has_value());
+    EXPECT_EQ(*w.stationCountAtStart, 1);
+    const ScheduleTable left = readTable(files::stationSchedule(QStringLiteral("0")));
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left[1].pp.text(), QStringLiteral("Later"));
+
+    // The run log holds its list line, the protocol summary a header and the entry.
+    const QStringList log = runLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("14.3.2024 10:02     Novák     Jan     1.2.1960")))
+        << log[0].toStdString();
+    Memo summary;
+    summary.load(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\NovákS SUMA.txt"));
+    ASSERT_EQ(summary.lines().size(), 7);
+    EXPECT_EQ(summary.lines()[0], QStringLiteral("Jan Novák"));
+    EXPECT_TRUE(summary.lines()[5].startsWith(QStringLiteral("Orvana Therapy TIMING  14.3.2024 10:02:")));
+    EXPECT_TRUE(summary.lines()[5].endsWith(QStringLiteral(" /6 min./"))) << summary.lines()[5].toStdString();
+
+    // Back to idle, display hidden, the list rebuilt with the run left.
+    expectIdle();
+    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_FALSE(form->JeTiming);
+    EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
+    EXPECT_TRUE(widget<QLabel>("TherapyL2")->isHidden());
+    EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
+    EXPECT_TRUE(widget<QLineEdit>("MessageZkonc")->isHidden());
+    EXPECT_TRUE(rebuiltList.startsWith(QStringLiteral("14.3.2024 10:09     Later")))
+        << rebuiltList.toStdString();
+    ASSERT_EQ(widget<QListWidget>("Seznamprehled")->count(), 1);
+    EXPECT_TRUE(widget<QListWidget>("Seznamprehled")
+                    ->item(0)
+                    ->text()
+                    .startsWith(QStringLiteral("14.3.2024 10:10     Later")));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WatchedPlay, TwoRunsAtTheSameMinuteArePlayedOneAfterTheOtherHigherSlotFirst) {
+    marker(files::kDaSTmr);
+    const double at = base() + 60 * kSecondDays;
+    // Equal times keep their order: slot 1 "First", slot 2 "Second"; the loop takes the higher slot first.
+    enter({run(QStringLiteral("First"), at), run(QStringLiteral("Second"), at)});
+    open();
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, (QStringList{QStringLiteral("Second"), QStringLiteral("First")}));
+    ASSERT_EQ(w.starts.size(), 2u);
+    // pom 168 runs 201 s; the second run starts right after the first display with its end message.
+    const double firstEnd = w.starts[0] + 29 * 6.931 + 3.0;
+    EXPECT_GE(w.starts[1], firstEnd - 0.2);
+    EXPECT_LE(w.starts[1], firstEnd + 1.5);
+    const QStringList log = runLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Second")));
+    EXPECT_TRUE(log[1].contains(QStringLiteral("First")));
+    expectIdle();
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+}
+
+TEST_F(WatchedPlay, ARunAlreadyDueWhenTheLoopReadsTheScheduleStartsAtOnce) {
+    open();
+    watch();
+    // The refresh at Play drops past runs; the schedule the loop then reads holds one from 10 minutes
+    // ago, as a refresh in another window could have left it.
+    double written = -1;
+    every(10, [&] {
+        if (written < 0 && form->findChild<QPushButton*>("STOP")->isEnabled() && !form->RefreshNacti) {
+            writeTable(files::stationSchedule(QStringLiteral("0")),
+                       {run(QStringLiteral("Past"), clock.now() - 600 * kSecondDays)});
+            written = seconds();
+        }
+    });
+    form->PlayClick();
+
+    ASSERT_GE(written, 0);
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Past")});
+    EXPECT_LE(w.starts[0] - written, 0.5);
+    expectIdle();
+}
+
+TEST_F(WatchedPlay, TheAutomaticStartPressesPlay) {
+    marker(files::kStartAutoCas);
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Auto"), base() + 30 * kSecondDays)});
+    open();
+    watch();
+    pump.run(11000);  // the start-up one-shot fires after 10 s and the loop runs inside it
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Auto")});
+    EXPECT_EQ(runLog().size(), 1);
+    expectIdle();
+}
+
+// --- Stop ---
+
+TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Waiting"), base() + 600 * kSecondDays)});
+    open();
+    double pressed = -1, loopEnded = -1;
+    every(5000, [&] {
+        auto* stop = form->findChild<QPushButton*>("STOP");
+        if (pressed < 0 && stop->isEnabled()) {
+            stop->click();
+            pressed = seconds();
+        }
+    });
+    form->PlayClick();
+    loopEnded = seconds();
+
+    ASSERT_GE(pressed, 0);
+    EXPECT_LT(loopEnded - pressed, 5.0);  // the poll, the pauses and the closing refresh
+    EXPECT_TRUE(runLog().isEmpty());
+    EXPECT_FALSE(form->JeTiming);
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 1);
+    expectIdle();
+}
+
+TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
+    enter({run(QStringLiteral("Stopped"), base() + 20 * kSecondDays, 300)});
+    open();
+    watch();
+    double pressed = -1;
+    every(100, [&] {
+        auto* stop = form->findChild<QPushButton*>("STOP");
+        if (pressed < 0 && form->Z_Timer && form->timercas == 5 && stop->isEnabled()) {
+            stop->click();
+            pressed = seconds();
+        }
+    });
+    form->PlayClick();
+
+    // The loop has ended at once; the display still shows step 4's picture until its next step.
+    ASSERT_GE(pressed, 0);
+    expectIdle();
+    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_EQ(form->timercas, play::kStopStep);
+    EXPECT_FALSE(widget<QLabel>("TherapyL1")->isHidden());
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+
+    pump.run(12414 + 3000 + 500);
+    EXPECT_EQ(w.endMessage, QStringLiteral("      Therapy is over."));
+    EXPECT_LE(w.endMessageFrom - pressed, 12.414 + 0.2);
+    EXPECT_NEAR(w.endMessageTo - w.endMessageFrom, 3.0, 0.25);
+    const std::vector<int> expected{12, 13, 14, 15, 0};  // steps 1..4, then the end at step 5
+    EXPECT_EQ(w.pictures, expected);
+    EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
+    EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
+    EXPECT_TRUE(widget<QLineEdit>("MessageZkonc")->isHidden());
+    EXPECT_FALSE(widget<QPushButton>("Konec")->isHidden());
+    EXPECT_FALSE(form->Z_Timer);
+}
+
+// --- refresh during the wait ---
+
+TEST_F(WatchedPlay, AClockRefreshDuringTheWaitMakesTheLoopReadTheScheduleAgain) {
+    SettingsStore::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
+    enter({run(QStringLiteral("Ten"), base() + 600 * kSecondDays)});
+    open();
+    watch();
+    bool added = false;
+    every(1000, [&] {
+        if (!added && seconds() >= 20 && form->findChild<QPushButton*>("STOP")->isEnabled()) {
+            // The editor adds an earlier run meanwhile; only the clock's refresh brings it in.
+            enter({run(QStringLiteral("Ten"), base() + 600 * kSecondDays),
+                   run(QStringLiteral("Three"), base() + 180 * kSecondDays)});
+            added = true;
+        }
+        if (form->Z_Timer) form->findChild<QPushButton*>("STOP")->click();
+    });
+    form->PlayClick();
+
+    ASSERT_TRUE(added);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Three")});
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_GE(w.starts[0], 180.0);
+    EXPECT_LE(w.starts[0], 180.3);
+}
+
+// --- e-mail hand-off ---
+
+struct HandoffCase {
+    const char* name;
+    bool switchOn;
+    const char* email;
+    bool handedOff;
+};
+
+class PlayHandoff : public WatchedPlay, public ::testing::WithParamInterface<HandoffCase> {};
+
+TEST_P(PlayHandoff, TheAddressFileAndTheMailerFollowTheSwitchAndTheAddress) {
+    const auto c = GetParam();
+    if (c.switchOn) marker(files::kEmaTim);
+    enter({run(QStringLiteral("Mail"), base() + 20 * kSecondDays, 168, QString::fromUtf8(c.email))});
+    open();
+    watch();
+    form->PlayClick();
+
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_EQ(w.addressFileAtStart, c.handedOff);
+    if (c.handedOff) {
+        EXPECT_EQ(w.addressAtStart, QString::fromUtf8(c.email) + QStringLiteral("\r\n"));
+        EXPECT_EQ(launcher.programs, QStringList{QStringLiteral("c:\\WinOVX\\Orvana Email.exe")});
+        EXPECT_EQ(form->EmailOdeslat, QString::fromUtf8(c.email));
+    } else {
+        EXPECT_TRUE(launcher.programs.isEmpty());
+    }
+    // The file lives only while its run is under way.
+    EXPECT_FALSE(fileExists(files::privatePath(files::kTimingEmailAdr)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayHandoff,
+                         ::testing::Values(HandoffCase{"On", true, "jan.novak@example.cz", true},
+                                           HandoffCase{"NoDot", true, "jan@examplecz", false},
+                                           HandoffCase{"Empty", true, "", false},
+                                           HandoffCase{"SwitchOff", false, "jan.novak@example.cz", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayWindow, TheEditorsTestHandOffWritesTheFileAndStartsTheMailer) {
+    open();
+    form->ZkouskaEMail(QStringLiteral("test@example.org"));
+    EXPECT_EQ(readWholeFile(files::privatePath(files::kTimingEmailAdr)), QByteArray("test@example.org\r\n"));
+    EXPECT_EQ(launcher.programs, QStringList{files::kMailer});
+}
+
+// --- the run display on its own ---
+
+struct DisplayCase {
+    int timec;
+    int intervalMs;
+};
+
+class RunDisplay : public WatchedPlay, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(RunDisplay, StepsAtItsIntervalAndEndsAfterTheEndMessage) {
+    const auto c = GetParam();
+    open();
+    watch();
+    const double start = seconds();
+    form->timec = c.timec;
+    form->Z_Timer = true;
+    form->Terapie();
+    EXPECT_EQ(form->TimerTherap->interval(), c.intervalMs);
+    EXPECT_EQ(pictureOf(widget<QLabel>("TherapyL1")), 12);
+    EXPECT_EQ(pictureOf(widget<QLabel>("TherapyL2")), 12);
+    EXPECT_FALSE(widget<QLabel>("Image1")->isHidden());
+    EXPECT_TRUE(widget<QPushButton>("Konec")->isHidden());
+
+    pump.run(29LL * c.intervalMs + 3000 + 200);
+    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_EQ(w.pictures, fullSequence());
+    EXPECT_NEAR(w.endMessageFrom - start, 29 * c.intervalMs / 1000.0, 0.15);
+    EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
+    EXPECT_FALSE(widget<QPushButton>("Konec")->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, RunDisplay,
+                         ::testing::Values(DisplayCase{201, 6931}, DisplayCase{360, 12414},
+                                           DisplayCase{458, 15793}));
+
+TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
+    QFile damaged(root.native(play::stripPicturePath(13)));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a picture");
+    damaged.close();
+    QFile::remove(root.native(play::stripPicturePath(20)));
+    QFile::remove(root.native(play::stripPicturePath(0)));
+    open();
+    watch();
+    form->timec = 201;
+    form->Z_Timer = true;
+    form->Terapie();
+    pump.run(29LL * 6931 + 3000 + 200);
+
+    // 12 stays through the damaged 13, 19 through the missing 20, and without picture 0 the last step
+    // picture stays during the end message.
+    std::vector<int> expected;
+    for (int k : fullSequence())
+        if (k != 13 && k != 20 && k != 0) expected.push_back(k);
+    EXPECT_EQ(w.pictures, expected);
+    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_EQ(w.endMessage, QStringLiteral("      Therapy is over."));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// --- errors ---
+
+TEST_F(WatchedPlay, ALogThatCannotBeWrittenAbandonsTheLoopAndReturnsToIdle) {
+    marker(files::kDaSTmr);
+    // The run log's name is taken by a folder, so it can be neither read nor written.
+    QDir().mkpath(root.native(files::dataPath(files::kRunLog)));
+    enter({run(QStringLiteral("Failing"), base() + 20 * kSecondDays)});
+    open();
+    dialogs.errors.clear();
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(w.starts.empty());
+    EXPECT_FALSE(form->JeTiming);
+    EXPECT_FALSE(form->Z_Timer);
+    expectIdle();
+}
+
+TEST_F(PlayWindow, PlayWithoutAStationScheduleSaysErrorK2AndStaysIdle) {
+    open();
+    QFile::remove(root.native(files::stationSchedule(QStringLiteral("0"))));
+    form->PlayClick();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Error K 2"));
+    expectIdle();
+}
+
+// --- the screenshot of a run ---
+
+TEST_F(PlayWindow, TheMainWindowDuringARunShowsTheStripsAndThePicture) {
+    // With ORVANA_PICTURES_DIR the installed pictures are used, so the screenshot shows the real ones.
+    const QString pictures = qEnvironmentVariable("ORVANA_PICTURES_DIR");
+    if (!pictures.isEmpty()) {
+        for (const QString& name : QDir(pictures).entryList(QDir::Files)) {
+            const QString to = root.native(files::kPictureFolder + name);
+            QFile::remove(to);
+            QFile::copy(QDir(pictures).filePath(name), to);
+        }
+    }
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Later"), base() + 900 * kSecondDays),
+           clientEntry(QStringLiteral("Dvořáková"), QStringLiteral("Jana"), QStringLiteral("3.4.1975"), {},
+                       {}, {}, base() + 60 * kSecondDays, 0, 0, 300)});
+    open();
+    form->show();
+    QImage shot;
+    every(500, [&] {
+        if (shot.isNull() && form->Z_Timer && form->timercas == 12) {
+            shot = form->grab().toImage();
+            form->findChild<QPushButton*>("STOP")->click();
+        }
+    });
+    form->PlayClick();
+
+    ASSERT_FALSE(shot.isNull());
+    const QLabel* strip = widget<QLabel>("TherapyL1");
+    const QPoint inStrip = strip->geometry().center();
+    if (pictures.isEmpty()) {
+        EXPECT_EQ(shot.pixelColor(inStrip), stripColour(play::stepPicture(11)));
+    }
+    const QString out = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(out).filePath(QStringLiteral("main-window-run.png"))));
+    }
+}
+
+}  // namespace
+}  // namespace orvana

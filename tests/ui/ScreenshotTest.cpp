@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+
+#include "MainWindowHarness.h"
+#include "core/DriveMap.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+
+namespace orvana {
+namespace {
+
+using namespace test;
+
+// Renders the main window with a few runs listed. The picture is saved into ORVANA_SCREENSHOT_DIR when it
+// is set (the docs keep it as main-window.png), otherwise into the working folder. With ORVANA_PICTURES_DIR
+// naming the drawn pictures (build/PicWovx), the frame behind Play shows its picture as installed.
+TEST(Screenshot, MainWindowWithRunsListed) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")),
+               {clientEntry(QString::fromUtf8("Nováková"), QStringLiteral("Marie"),
+                            QStringLiteral("4.7.1975"), {}, {}, {}, dayCount(2024, 3, 14, 14, 30), 7, 5),
+                clientEntry(QStringLiteral("Svoboda"), QStringLiteral("Karel"), QStringLiteral("12.11.1958"),
+                            {}, {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
+                clientEntry(QStringLiteral("Rex"), QStringLiteral("Pes"), QStringLiteral("2019"), {}, {}, {},
+                            dayCount(2024, 3, 15, 9, 10), 0, 0)});
+    if (qEnvironmentVariableIsSet("ORVANA_PICTURES_DIR")) {
+        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+        QFile::copy(qEnvironmentVariable("ORVANA_PICTURES_DIR") + QStringLiteral("/3Yellow.jpg"),
+                    DriveMap::toNative(files::kPictureFolder + files::kPlayPicture));
+    }
+    TForm21& f = h.start();
+    f.show();
+    h.pump.run(1000);
+    const QPixmap shot = f.grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), f.size());
+    const QString dir = qEnvironmentVariableIsSet("ORVANA_SCREENSHOT_DIR")
+                            ? qEnvironmentVariable("ORVANA_SCREENSHOT_DIR")
+                            : QDir::currentPath();
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/main-window.png")));
+    f.hide();
+}
+
+}  // namespace
+}  // namespace orvana
