@@ -14,10 +14,12 @@ inline constexpr QStringView kListSeparator = u"     ";
 // rounded to the nearest 0.0001 day (ties to even), so a run planned for 14:30 never shows as 14:29,
 // then written in the user's format without its seconds. A value that is no date (a damaged entry) gives
 // an empty text.
-QString listTimeText(double pozdat, const DateTimeFormat& format);
+// The Play loop lists its own table with the times as stored (`AsStored`).
+enum class ListTime { Rounded, AsStored };
+QString listTimeText(double pozdat, const DateTimeFormat& format, ListTime time = ListTime::Rounded);
 
 // The list line of an entry: time, surname, first name, date of birth, repetition and duration texts,
 // joined by five blanks each; an empty field keeps its separators.
-QString listLine(const KlientTiming& entry, const DateTimeFormat& format);
+QString listLine(const KlientTiming& entry, const DateTimeFormat& format, ListTime time = ListTime::Rounded);
 
 }  // namespace orvana

@@ -42,13 +42,7 @@ bool addressQualifies(const QString& address) {
 }
 
 QString playListLine(const KlientTiming& entry, const DateTimeFormat& format) {
-    const QStringList fields{BezSec(format.dateTimeText(entry.POZDAT)),
-                             entry.pp.text(),
-                             entry.jj.text(),
-                             entry.dnr.text(),
-                             OpakStr(entry.opak),
-                             DelkaStr(entry.delka)};
-    return fields.join(kListSeparator);
+    return listLine(entry, format, ListTime::AsStored);
 }
 
 }  // namespace orvana::play

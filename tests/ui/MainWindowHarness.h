@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "runner/RunnerServices.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedServices.h"
 
 namespace orvana::test {
 
@@ -31,17 +32,7 @@ struct MainWindowHarness {
         SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
     }
 
-    RunnerServices services() {
-        RunnerServices s;
-        s.clock = &clock;
-        s.dialogs = &dialogs;
-        s.launcher = &launcher;
-        s.random = &random;
-        s.pump = &pump;
-        s.format = DateTimeFormat::czech();
-        s.endProgram = [this] { ++ended; };
-        return s;
-    }
+    RunnerServices services() { return scriptedServices(clock, dialogs, launcher, random, pump, ended); }
 
     // Creates the main window; its creation runs the start-up sequence.
     TForm21& start() {

@@ -26,6 +26,7 @@
 #include "runner/ListLine.h"
 #include "runner/PlayLogic.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedServices.h"
 
 namespace orvana {
 namespace {
@@ -80,15 +81,7 @@ protected:
     void marker(const QString& name) { SettingsStore::createMarker(name); }
 
     void open() {
-        RunnerServices s;
-        s.clock = &clock;
-        s.dialogs = &dialogs;
-        s.launcher = &launcher;
-        s.random = &random;
-        s.pump = &pump;
-        s.format = DateTimeFormat::czech();
-        s.endProgram = [this] { ++ended; };
-        form = std::make_unique<TForm21>(std::move(s));
+        form = std::make_unique<TForm21>(scriptedServices(clock, dialogs, launcher, random, pump, ended));
     }
 
     // Single timings, latest first, as the station's entered timings; the refresh turns them into runs.
