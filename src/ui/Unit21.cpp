@@ -470,6 +470,9 @@ void TForm21::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm21::closeEvent(QCloseEvent* event) {
+    // Closing the window while Play runs stops the loop as Stop would, so the program can end: the
+    // pauses of a loop that went on would return at once while the application quits.
+    if (ui->STOP->isEnabled()) STOPClick();
     try {
         deleteFile(files::privatePath(files::kRunOVXim));
     } catch (const FileError& e) {

@@ -345,6 +345,24 @@ TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
     expectIdle();
 }
 
+TEST_F(PlayWindow, ClosingTheWindowDuringTheWaitEndsTheLoop) {
+    enter({run(QStringLiteral("Waiting"), base() + 600 * kSecondDays)});
+    open();
+    form->show();
+    bool closed = false;
+    every(5000, [&] {
+        if (!closed && form->findChild<QPushButton*>("STOP")->isEnabled()) {
+            closed = true;
+            form->close();
+        }
+    });
+    form->PlayClick();
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(SettingsStore::exists(files::kRunOVXim));
+    expectIdle();
+}
+
 TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     enter({run(QStringLiteral("Stopped"), base() + 20 * kSecondDays, 300)});
     open();
