@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTimer>
 
 #include "QtSeams.h"
 #include "Unit1.h"
@@ -21,17 +20,20 @@ int main(int argc, char* argv[]) {
     services.random = &random;
     services.pump = &pump;
     services.format = orvana::DateTimeFormat::fromSystem();
-    // Leaves every running loop, the pauses' nested ones included; asked for during start-up (before
-    // the main loop runs) the request waits in the queue for the main loop.
-    services.endProgram = [] {
+    // Leaves every running loop, the pauses' nested ones included. The main loop forgets an earlier
+    // request when it starts, so an end asked for during start-up (the chooser, the already-running
+    // question, both shown inside start-up's pauses) is remembered here and the main loop never starts.
+    bool endRequested = false;
+    services.endProgram = [&endRequested] {
+        endRequested = true;
         QCoreApplication::exit(0);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     };
 
     // The windows in their order; the main window's creation runs the start-up sequence.
     orvana::TForm21 mainWindow(services);
     orvana::TForm1 stationChooser(&mainWindow);
     mainWindow.Form1 = &stationChooser;
+    if (endRequested) return 0;
 
     mainWindow.show();
     return app.exec();

@@ -48,6 +48,14 @@ double dayCount(int year, int month, int day, int hour, int minute, int second) 
            (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
+int weekdayNumber(double dayCount) {
+    qint64 days, ms;
+    split(dayCount, days, ms);
+    // Day 0, 30 December 1899, was a Saturday.
+    const qint64 sinceSunday = ((days + 6) % 7 + 7) % 7;
+    return static_cast<int>(sinceSunday) + 1;
+}
+
 DateTimeFormat::DateTimeFormat(QString dateFormat, QString timeFormat, QString decimalSeparator)
     : dateFormat_(std::move(dateFormat)),
       timeFormat_(std::move(timeFormat)),

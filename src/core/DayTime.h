@@ -10,6 +10,10 @@ double toDayCount(const QDateTime& local);
 QDateTime fromDayCount(double dayCount);
 double dayCount(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+// The weekday of a day count as the desktop numbers it for `Denvtydnu`: 1 = Sunday … 7 = Saturday
+// (QDate::dayOfWeek counts from Monday instead).
+int weekdayNumber(double dayCount);
+
 inline constexpr double kMinuteDays = 1.0 / 1440.0;
 inline constexpr double kHourDays = 1.0 / 24.0;
 

@@ -21,7 +21,8 @@ void ShortString<Capacity>::setText(const QString& text) {
 template <int Capacity>
 void ShortString<Capacity>::setBytes(const char* data, int size) {
     const int n = std::clamp(size, 0, Capacity);
-    if (n > 0) std::memcpy(bytes, data, static_cast<size_t>(n));
+    // The source may be this field's own bytes (a text cut or moved in place).
+    if (n > 0) std::memmove(bytes, data, static_cast<size_t>(n));
     length = static_cast<std::uint8_t>(n);
 }
 

@@ -8,7 +8,14 @@ namespace orvana::EmailHandoff {
 
 QString addressFile() { return files::privatePath(files::kTimingEmailAdr); }
 
-void writeAddressFile(const QString& address) { SettingsStore::writeLine(addressFile(), address); }
+void writeAddressFile(const QString& address) {
+    // The mailer reads one line. An address field with a line break in it (a damaged entry, or one from
+    // another station's file) is cut there, so the file never holds a second line.
+    qsizetype end = 0;
+    while (end < address.size() && address[end] != QLatin1Char('\r') && address[end] != QLatin1Char('\n'))
+        ++end;
+    SettingsStore::writeLine(addressFile(), address.left(end));
+}
 
 bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause) {
     writeAddressFile(address);

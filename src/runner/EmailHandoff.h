@@ -19,7 +19,8 @@ inline constexpr int kMaxWaitPauses = 100;
 // The stored path of the address file.
 QString addressFile();
 
-// Writes the address file anew with the address as its only line (Windows-1250, CR LF).
+// Writes the address file anew with the address as its only line (Windows-1250, CR LF); an address
+// with a line break in it is cut at the break.
 void writeAddressFile(const QString& address);
 
 // Writes the address file, pauses (with `pause`) once and then until it exists, at most kMaxWaitPauses

@@ -13,11 +13,13 @@ namespace orvana::play {
 
 int runLength(int pom, RandomSource& random) {
     if (pom == 0) return 309 + random.random(150);
-    // pom * 1.2, cut; pom is a whole number, so the product stays exact in 64 bits.
-    int timec = static_cast<int>(static_cast<long long>(pom) * 6 / 5);
+    // pom * 1.2, cut; pom is a whole number, so the product stays exact in 64 bits. The limits are
+    // applied before the result is narrowed, so a damaged pom far out of range still gives a run of
+    // 201..211 or 350..408 seconds.
+    long long timec = static_cast<long long>(pom) * 6 / 5;
     if (timec < 200) timec = 201 + random.random(11);
     if (timec > 450) timec = 350 + random.random(59);
-    return timec;
+    return static_cast<int>(timec);
 }
 
 int stepIntervalMs(int timec) {

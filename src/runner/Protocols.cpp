@@ -29,6 +29,8 @@ QString safeNameComponent(const QString& name) {
     for (const QChar c : safe)
         if (c != QLatin1Char('.') && c != QLatin1Char(' ')) onlyDotsAndBlanks = false;
     if (onlyDotsAndBlanks) safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    // A name of blanks alone would vanish there as well, leaving the folder it is put in.
+    if (safe.trimmed().isEmpty()) safe.fill(QLatin1Char('_'));
     return safe;
 }
 

@@ -25,8 +25,8 @@ inline constexpr int kMaxWaitPauses = 50;
 
 // A name that comes from a client file or from another station's schedule made fit to be one component
 // of a path: path separators, drive colons, characters Windows forbids in names and control characters
-// become "_", and a name of only dots (".", "..") has its dots replaced, so it never leads outside the
-// folder it is put in.
+// become "_", a name of only dots and blanks (".", "..", ". .") has its dots replaced and one of blanks
+// alone becomes underscores, so it never leads outside the folder it is put in.
 QString safeNameComponent(const QString& name);
 
 // Waits, pause by pause, until the file exists; at most kMaxWaitPauses pauses. Throws FileError naming

@@ -16,7 +16,16 @@ int readMilliseconds(const QString& name, int fallback) {
     const int value = line.toInt(&ok, 10);
     if (!ok)
         throw FileError(SettingsStore::path(name), QStringLiteral("'%1' is not a whole number").arg(line));
+    if (value < 0)
+        throw FileError(SettingsStore::path(name),
+                        QStringLiteral("'%1' is not a number of milliseconds").arg(line));
     return value;
+}
+
+QString stationNumberFromLine(const QString& line) {
+    const QString number = line.trimmed();
+    if (number.size() == 1 && number[0] >= QLatin1Char('1') && number[0] <= QLatin1Char('9')) return number;
+    return QString();
 }
 
 QString timingFolderFromLine(const QString& line) {

@@ -5,8 +5,15 @@
 namespace orvana::startup {
 
 // The pauses Slower1 and Slower2: the first line of their file as a whole number of milliseconds, or
-// the fallback when the file is missing. A line that is not a whole number throws FileError.
+// the fallback when the file is missing. A line that is not a whole number throws FileError, and so does
+// a negative one: a pause of less than nothing would never end.
 int readMilliseconds(const QString& name, int fallback);
+
+// The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
+// around it ignored. Anything else gives an empty text: such a line names no station, and taken as it
+// stands it would put this station's files under another station's name ("0" is the primary station's)
+// or outside its folders. The station then works as "100" and asks for its number again.
+QString stationNumberFromLine(const QString& line);
 
 // The timing folder AdrSmerP from the first line of 0cestaTime.txt: trailing blanks go (never the first
 // character) and a backslash is appended when missing. An empty line counts as no setting: the private

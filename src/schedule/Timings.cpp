@@ -1,5 +1,6 @@
 #include "schedule/Timings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,7 +19,55 @@ bool tooLong(const ShortString<Capacity>& s) {
     return s.length > Capacity;
 }
 
+// Within a range of doubles of one spacing u (|t| from 2^(e-1) to 2^e), adding `step` to a multiple of u
+// rounds the sum to the multiple of u nearest to it, so every addition adds the same whole number b of
+// spacings: round(step / u), unless step / u ends in exactly one half (then the rounding would follow
+// the parity of t). Leaps over as many additions as stay well inside the range and at or before
+// `until`, and returns how many; 0 when no leap of two or more can be made exactly.
+long long leapWithinSpacing(double& t, double step, double until, long long maxSteps) {
+    if (!(std::fabs(t) >= 1.0) || !std::isfinite(t) || !(step > 0.0) || !std::isfinite(step)) return 0;
+    int e = 0;
+    std::frexp(t, &e);
+    const double u = std::ldexp(1.0, e - 53);
+    const double q = step / u;  // exact: u is a power of two
+    if (q >= 0x1p60 || q - std::floor(q) == 0.5) return 0;
+    const auto b = static_cast<long long>(std::nearbyint(q));
+    if (b < 1) return 0;
+    const auto a = static_cast<long long>(t / u);  // exact: t is a multiple of u, |a| in [2^52, 2^53)
+    constexpr long long kLow = 1LL << 52;
+    constexpr long long kHigh = 1LL << 53;
+    // Addition j (from a + j·b spacings) stays exact while its sum keeps a margin from the range's ends:
+    // below 2^53 going up, above 2^52 in size going toward zero.
+    const long long last = a > 0 ? kHigh - b - 2 : -(kLow + b + 2);
+    if (last < a) return 0;
+    const long long lastInRange = std::min((last - a) / b, maxSteps - 1);
+    const auto at = [&](long long k) { return static_cast<double>(a + k * b) * u; };
+    // Every leapt addition starts at or before `until`; a first guess, then corrected by exact values.
+    long long j = lastInRange;
+    const double guess = std::floor((until - t) / (static_cast<double>(b) * u));
+    if (guess < static_cast<double>(j)) j = std::max(0LL, static_cast<long long>(guess));
+    while (j > 0 && at(j) > until) --j;
+    while (j < lastInRange && at(j + 1) <= until) ++j;
+    if (j < 1) return 0;
+    t = at(j + 1);
+    return j + 1;
+}
+
 }  // namespace
+
+long long addStepsWhileNotAfter(double& t, double step, double until, long long maxSteps) {
+    long long taken = 0;
+    while (taken < maxSteps && t <= until) {
+        const long long leapt = leapWithinSpacing(t, step, until, maxSteps - taken);
+        if (leapt > 0) {
+            taken += leapt;
+        } else {
+            t += step;
+            ++taken;
+        }
+    }
+    return taken;
+}
 
 double timingEnd(const KlientTiming& timing) {
     if (timing.opak <= 0) return timing.POZDAT;
@@ -55,9 +104,11 @@ int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs,
         }
         const double step = FaOpakKrok(timing.opak);
         const long long steps = furtherSteps(timing, limit);
-        // Advanced by repeated addition, as the schedule has always been computed.
+        // Advanced by repeated addition, as the schedule has always been computed. The steps at or
+        // before now give no run and are passed over first.
         double t = timing.POZDAT;
-        for (long long k = 0; k <= steps; ++k) {
+        const long long passed = steps < 0 ? 0 : addStepsWhileNotAfter(t, step, now, steps + 1);
+        for (long long k = passed; k <= steps; ++k) {
             if (t >= limit) break;  // every later step lies past the horizon too
             if (now < t) {
                 if (next > kMaxRuns) {

@@ -31,6 +31,14 @@ double storedRunTime(double step);
 // `limit`, cut toward zero.
 long long furtherSteps(const KlientTiming& timing, double limit);
 
+// Adds `step` to `t` again and again while `t` lies at or before `until`, at most `maxSteps` times, and
+// returns how many additions were made. `t` ends bit for bit where adding one step at a time leaves it
+// (the additions drift from start + k × step: seconds over centuries), but a long stretch costs a few
+// operations instead of one per step. An endless timing whose start lies centuries back, a date none of
+// our writers makes but a damaged or foreign file can hold, would otherwise take millions of additions
+// at every refresh, with the window frozen meanwhile.
+long long addStepsWhileNotAfter(double& t, double step, double until, long long maxSteps);
+
 // Expands timings 1..count into runs from slot 1 of `runs` (which the caller has cleared) and returns
 // how many were written. A single timing is copied as it is; a repeated one gives a run for every step
 // strictly between `now` and the horizon. When the next run would go past kMaxRuns, `overflow` is set

@@ -29,6 +29,8 @@ TForm1::TForm1(TForm21* main, QWidget* parent) : QWidget(parent), ui(new Ui::TFo
             SaveClick();
         } catch (const FileError& e) {
             main_->services.dialogs->error(e.text());
+        } catch (const std::exception& e) {
+            main_->services.dialogs->error(QString::fromLocal8Bit(e.what()));
         }
     });
 }

@@ -28,6 +28,12 @@ namespace St = SettingsStore;
 
 bool secondaryStation() { return St::exists(files::kTTimingSec); }
 
+// The number in TTNrPC.dat, or an empty text when there is no file or it names no station 1..9.
+QString storedStationNumber() {
+    if (!St::exists(files::kTTNrPC)) return QString();
+    return startup::stationNumberFromLine(St::readLine(files::kTTNrPC));
+}
+
 void centreOnDesktop(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = w.frameGeometry();
@@ -59,6 +65,15 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     : QWidget(parent), chain(*s.clock, *this), services(std::move(s)), ui(new Ui::TForm21) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
+
+    // Once the application is asked to end it leaves its loops, and from then on every pause returns at
+    // once: a wait that went on would spin without ever seeing the user again. So ending the program
+    // ends the Play loop as Stop would, and the chooser step stops waiting.
+    services.endProgram = [this, end = std::move(services.endProgram)] {
+        endRequested = true;
+        if (ui && ui->STOP->isEnabled()) STOPClick();
+        if (end) end();
+    };
 
     auto timer = [this](void (TForm21::*handler)()) {
         return services.pump->createTimer(
@@ -233,11 +248,12 @@ void TForm21::Nastav() {
     if (!secondary) {
         PCStanice = QStringLiteral("0");
         deleteFile(privatePath(kTTNrPC));
-    } else if (St::exists(kTTNrPC)) {
-        PCStanice = St::readLine(kTTNrPC).trimmed();
+    } else if (const QString number = storedStationNumber(); !number.isEmpty()) {
+        PCStanice = number;
         deleteFile(enteredTimings(AdrSmerP, kPlaceholderStation));
         deleteFile(stationSchedule(kPlaceholderStation));
     } else {
+        // No number file, or one that names no station 1..9: the chooser asks.
         PCStanice = kPlaceholderStation;
         ZadatPCStanice->start(1000);
     }
@@ -371,10 +387,10 @@ void TForm21::ZadatPCStaniceTimer() {
     }
     Form1->show();
     Form1->raise();
-    const QString numberFile = files::privatePath(files::kTTNrPC);
-    while (!fileExists(numberFile)) {
+    while (storedStationNumber().isEmpty()) {
         // Closed without a choice: the station goes on as "100" for this run and asks again next start.
-        if (!Form1->isVisible()) return;
+        // Ended meanwhile (the already-running question): nothing is left to wait for.
+        if (!Form1->isVisible() || endRequested) return;
         CasovacSleep();
     }
     deleteFile(files::enteredTimings(AdrSmerP, files::kPlaceholderStation));
@@ -482,14 +498,18 @@ void TForm21::closeEvent(QCloseEvent* event) {
 }
 
 void TForm21::guarded(const std::function<void()>& op) {
+    // An operation that starts while the Play loop runs (a clock tick or a button inside one of the
+    // loop's pauses) leaves the buttons to the loop: after the error box the loop goes on performing
+    // runs, rather than being stopped by a refresh that failed beside it.
+    const bool insidePlay = ui && ui->STOP->isEnabled();
     try {
         op();
     } catch (const FileError& e) {
         services.dialogs->error(e.text());
-        restoreIdleButtons();
+        if (!insidePlay) restoreIdleButtons();
     } catch (const std::exception& e) {
         services.dialogs->error(QString::fromLocal8Bit(e.what()));
-        restoreIdleButtons();
+        if (!insidePlay) restoreIdleButtons();
     }
 }
 

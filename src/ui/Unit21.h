@@ -61,6 +61,7 @@ public:
     void ZadatPCStaniceTimer();
     void TimerPocetOkenTimer();
     void StartcasovaniTimer();
+    void PlayLaterTimer();  // a Play pressed during a refresh, taken after it
 
     // ChainHost
     void casovacSleep() override { CasovacSleep(); }
@@ -96,6 +97,8 @@ public:
     bool sekanec = false;
     bool RefreshNacti = false;
     bool Tikani = false;
+    // The program is ending (End, the chooser, the already-running question): what waits stops waiting.
+    bool endRequested = false;
 
     // The station chooser (created by the program after the main window; made on first use otherwise).
     TForm1* Form1 = nullptr;
@@ -119,6 +122,7 @@ public:
     std::unique_ptr<PumpTimer> ZadatPCStanice;
     std::unique_ptr<PumpTimer> TimerPocetOken;
     std::unique_ptr<PumpTimer> Startcasovani;
+    std::unique_ptr<PumpTimer> PlayLater;  // made when first needed (Unit21Play.cpp)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -44,6 +44,17 @@ void clearNames(Ui::TForm21& ui) {
     ui.Datum_Naroz->clear();
 }
 
+// Play pressed by a timer, as a user would press it: a hidden Play (a secondary station, which never
+// plays) or a disabled one (the loop runs already) does nothing, so no second loop starts inside the
+// running one.
+void pressPlay(TForm21& form) {
+    if (form.ui->Play->isHidden() || !form.ui->Play->isEnabled()) return;
+    form.PlayClick();
+}
+
+// A Play pressed during a refresh is taken this long after, and again until the refresh is over.
+constexpr int kPlayLaterMs = 100;
+
 void hideRunDisplay(Ui::TForm21& ui) {
     ui.MessageZkonc->hide();
     ui.TherapyL1->hide();
@@ -60,6 +71,15 @@ void hideRunDisplay(Ui::TForm21& ui) {
 
 void TForm21::PlayClick() {
     guarded([this] {
+        // Pressed inside a pause of a running refresh: a loop started there would run inside that refresh,
+        // and every refresh asked for meanwhile (the clock's, the editor's) would wait behind it until the
+        // loop ended. The press is taken once the refresh is over.
+        if (NaCtiDataBusy()) {
+            if (!PlayLater)
+                PlayLater = services.pump->createTimer([this] { guarded([this] { PlayLaterTimer(); }); });
+            PlayLater->start(kPlayLaterMs);
+            return;
+        }
         const QString schedule = files::stationSchedule(PCStanice);
         if (!fileExists(schedule)) {
             services.dialogs->message(QStringLiteral("Error K 2"));
@@ -178,7 +198,12 @@ void TForm21::STOPClick() {
 
 void TForm21::StartcasovaniTimer() {
     Startcasovani->stop();
-    PlayClick();
+    pressPlay(*this);
+}
+
+void TForm21::PlayLaterTimer() {
+    PlayLater->stop();
+    pressPlay(*this);
 }
 
 // --- the run display ---

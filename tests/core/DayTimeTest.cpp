@@ -75,6 +75,32 @@ TEST(DayTime, AnotherFormatIsFollowedAsGiven) {
     EXPECT_EQ(us.dateTimeText(dayCount(2023, 5, 12)), QStringLiteral("5/12/2023"));
 }
 
+TEST(DayTime, WeekdaysAreNumberedFromSunday) {
+    struct Case {
+        double days;
+        int weekday;
+    };
+    const Case cases[] = {
+        {0.0, 7},                                // 30 December 1899, a Saturday
+        {1.0, 1},                                // Sunday
+        {dayCount(2023, 5, 12, 14, 30), 6},      // a Friday afternoon
+        {dayCount(2023, 5, 14), 1},              // Sunday at midnight
+        {dayCount(2023, 5, 14, 23, 59, 59), 1},  // and its last second
+        {dayCount(2023, 5, 15), 2},              // Monday
+        {dayCount(2024, 2, 29), 5},              // Thursday
+        {-1.0, 6},                               // before day 0: Friday
+        {-7.0, 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(weekdayNumber(c.days), c.weekday) << c.days;
+    // Across whole weeks, the numbering agrees with the calendar's (which counts Monday as 1).
+    for (int d = 0; d < 14; ++d) {
+        const QDate date = QDate(2023, 11, 1).addDays(d);
+        EXPECT_EQ(weekdayNumber(dayCount(date.year(), date.month(), date.day(), 12)),
+                  date.dayOfWeek() % 7 + 1)
+            << date.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(DayTime, ADamagedValueIsShownWithoutHarm) {
     const DateTimeFormat czech = DateTimeFormat::czech();
     EXPECT_EQ(czech.dateTimeText(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("30.12.1899"));

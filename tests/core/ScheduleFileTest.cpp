@@ -221,6 +221,14 @@ TEST_F(ScheduleFileTest, BytesWithoutALetterComeBackAsTheSameBytes) {
     EXPECT_TRUE(again.pp.sameAs(e.pp));
 }
 
+TEST_F(ScheduleFileTest, ATextCutInPlaceKeepsItsRest) {
+    KlientTiming e = test::entry(QString::fromUtf8("Nováková"), {}, 45058.0);
+    e.pp.setBytes(e.pp.bytes + 2, e.pp.size() - 2);  // source and target overlap
+    EXPECT_EQ(e.pp.text(), QString::fromUtf8("váková"));
+    e.pp.setBytes(e.pp.bytes, e.pp.size());
+    EXPECT_EQ(e.pp.text(), QString::fromUtf8("váková"));
+}
+
 TEST_F(ScheduleFileTest, AnEntryEmptiedInPlaceKeepsItsOldBytesBehindAZeroLength) {
     ScheduleTable table =
         test::tableOf({test::entry(QStringLiteral("Novák"), QStringLiteral("Jana"), 45058.5, 7, 3, 280),

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
+#include "support/Fixtures.h"
 
 namespace orvana {
 namespace {
@@ -32,6 +35,28 @@ TEST(Messages, LanguageOutsideTheFiveGivesQuestionMarks) {
         for (int number : kMessageNumbers) {
             EXPECT_EQ(FATisk(number, language), u"?????????")
                 << "message " << number << ", language " << language;
+        }
+    }
+}
+
+// The language as a window reads it when it is prepared: dLangv.dat, or Czech without it.
+TEST(Messages, TheLanguageFileChoosesTheTexts) {
+    test::TempDriveRoot root;
+    SettingsStore::createFolder(files::kPrivateFolder);
+    const auto language = [] { return SettingsStore::readIntOr(files::kLangv, kLanguageCzech); };
+
+    EXPECT_EQ(FATisk(2002, language()), u"Konec");
+    struct Case {
+        std::int32_t stored;
+        const char16_t *end;  // message 2002
+    };
+    const Case cases[] = {{0, u"Konec"}, {1, u"End"},       {3, u"Avsluta"},
+                          {4, u"Выход"}, {7, u"?????????"}, {-1, u"?????????"}};
+    for (const Case &c : cases) {
+        SettingsStore::writeInt(files::kLangv, c.stored);
+        EXPECT_EQ(FATisk(2002, language()), QString::fromUtf16(c.end)) << c.stored;
+        if (c.stored == 7) {
+            for (int number : kMessageNumbers) EXPECT_EQ(FATisk(number, language()), u"?????????") << number;
         }
     }
 }

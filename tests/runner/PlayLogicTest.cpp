@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -51,11 +53,15 @@ TEST_P(RunLength, StaysInItsRangeAndReachesBothEnds) {
     EXPECT_EQ(static_cast<int>(seen.size()), c.high - c.low + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayLogic, RunLength,
-                         ::testing::Values(RunLengthCase{0, 309, 458}, RunLengthCase{150, 201, 211},
-                                           RunLengthCase{300, 360, 360}, RunLengthCase{400, 350, 408},
-                                           RunLengthCase{261, 313, 313}, RunLengthCase{375, 450, 450},
-                                           RunLengthCase{376, 350, 408}));
+INSTANTIATE_TEST_SUITE_P(
+    PlayLogic, RunLength,
+    ::testing::Values(RunLengthCase{0, 309, 458}, RunLengthCase{150, 201, 211}, RunLengthCase{300, 360, 360},
+                      RunLengthCase{400, 350, 408}, RunLengthCase{261, 313, 313},
+                      RunLengthCase{375, 450, 450}, RunLengthCase{376, 350, 408},
+                      // Damaged values stay within the run lengths the display knows.
+                      RunLengthCase{-7, 201, 211},
+                      RunLengthCase{std::numeric_limits<std::int32_t>::max(), 350, 408},
+                      RunLengthCase{std::numeric_limits<std::int32_t>::min(), 201, 211}));
 
 TEST(PlayLogic, RunLengthDrawsOnlyWhenTheRangeNeedsIt) {
     SeededRandom random;
@@ -175,6 +181,14 @@ TEST(EmailHandoffTest, AnAddressFileReplacesTheOldOne) {
     EmailHandoff::writeAddressFile(QStringLiteral("first.address@example.com"));
     EmailHandoff::writeAddressFile(QStringLiteral("x@y.z"));
     EXPECT_EQ(readWholeFile(files::privatePath(files::kTimingEmailAdr)), QByteArray("x@y.z\r\n"));
+}
+
+TEST(EmailHandoffTest, TheAddressFileNeverHoldsASecondLine) {
+    PrivateFolder folder;
+    for (const char* address : {"x@y.z\r\nsecond@line.cz", "x@y.z\nsecond", "x@y.z\rsecond", "x@y.z\r\n"}) {
+        EmailHandoff::writeAddressFile(QString::fromLatin1(address));
+        EXPECT_EQ(readWholeFile(EmailHandoff::addressFile()), QByteArray("x@y.z\r\n")) << address;
+    }
 }
 
 }  // namespace

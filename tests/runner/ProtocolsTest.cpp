@@ -86,7 +86,10 @@ TEST(SafeName, HostileComponentsStayInsideTheFolder) {
                  {"C:\\Temp", "C__Temp"},
                  {"a*b?c\"d<e>f|g", "a_b_c_d_e_f_g"},
                  {"tab\there", "tab_here"},
-                 {"x..y", "x..y"}};
+                 {"x..y", "x..y"},
+                 {" ", "_"},
+                 {"   ", "___"},
+                 {" a ", " a "}};
     for (const auto& c : cases)
         EXPECT_EQ(safeNameComponent(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }

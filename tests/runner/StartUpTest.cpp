@@ -38,8 +38,21 @@ TEST(Slower, ReadsWholeMillisecondsAndRefusesOtherText) {
     EXPECT_EQ(readMilliseconds(QStringLiteral("Slower1.dat"), 20), 20);
     SettingsStore::writeLine(QStringLiteral("Slower1.dat"), QStringLiteral("35"));
     EXPECT_EQ(readMilliseconds(QStringLiteral("Slower1.dat"), 20), 35);
-    SettingsStore::writeLine(QStringLiteral("Slower1.dat"), QStringLiteral("fast"));
-    EXPECT_THROW(readMilliseconds(QStringLiteral("Slower1.dat"), 20), FileError);
+    for (const char* refused : {"fast", "-5", ""}) {
+        SettingsStore::writeLine(QStringLiteral("Slower1.dat"), QString::fromLatin1(refused));
+        EXPECT_THROW(readMilliseconds(QStringLiteral("Slower1.dat"), 20), FileError) << refused;
+    }
+}
+
+TEST(StationNumber, OnlyOneToNineNamesAStation) {
+    const struct {
+        const char* line;
+        const char* number;
+    } cases[] = {{"3", "3"},  {" 7 ", "7"}, {"9", "9"}, {"0", ""},     {"10", ""},
+                 {"100", ""}, {"", ""},     {"03", ""}, {"..\\x", ""}, {"3a", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(stationNumberFromLine(QString::fromLatin1(c.line)), QString::fromLatin1(c.number))
+            << c.line;
 }
 
 TEST(ResizeRule, PlacesTheColumnsByTheOuterWidth) {

@@ -1,7 +1,12 @@
 // Konverze: the merged timings expanded into the station schedule over the 31-day window.
 
+#include <bit>
+#include <cstdint>
+
 #include "ChainTestSupport.h"
+#include "core/Codes.h"
 #include "l10n/Messages.h"
+#include "schedule/Timings.h"
 
 namespace orvana::test {
 namespace {
@@ -179,6 +184,92 @@ TEST_F(ChainTest, MissingMergedFileKeepsTheStationSchedule) {
     EXPECT_EQ(bytesOf(schedule()), before);
     EXPECT_TRUE(chain.PreplPamet);  // the kept schedule is still the overflowing one
     EXPECT_FALSE(fileExists(merged()));
+}
+
+// --- Timings that started long ago ---
+
+// One addition at a time, as the schedule has always advanced a repeated timing.
+long long addOneByOne(double& t, double step, double until, long long maxSteps) {
+    long long taken = 0;
+    for (; taken < maxSteps && t <= until; ++taken) t += step;
+    return taken;
+}
+
+struct StepRunCase {
+    const char* name;
+    double start;
+    int opak;
+    double until;
+    long long maxSteps;
+};
+
+const StepRunCase kStepRunCases[] = {
+    // From the first day count to now: across zero and every range of doubles of one spacing.
+    {"HourlyFromTheYearOne", kFirstDayCount + 10.0 / 24, 1, kNoon, 1LL << 40},
+    {"EveryFourHoursFrom1900", 2.3, 4, kNoon, 1LL << 40},
+    {"HourlyTenYearsBack", kNoon - 3650, 1, kNoon, 1LL << 40},
+    {"AcrossZero", -3.7, 1, 5.0, 1LL << 40},
+    {"StoppedByTheStepCount", kFirstDayCount, 2, kNoon, 1'000'000},
+    {"StartAfterUntil", kNoon + 1, 1, kNoon, 1LL << 40},
+    {"NoStepAllowed", kNoon - 100, 1, kNoon, 0},
+};
+
+void PrintTo(const StepRunCase& c, std::ostream* os) { *os << c.name; }
+
+class StepRunCases : public ::testing::TestWithParam<StepRunCase> {};
+
+TEST_P(StepRunCases, LeapsEndWhereSingleAdditionsEnd) {
+    const StepRunCase& c = GetParam();
+    const double step = FaOpakKrok(c.opak);
+    double plain = c.start;
+    double fast = c.start;
+    const long long plainSteps = addOneByOne(plain, step, c.until, c.maxSteps);
+    const long long fastSteps = addStepsWhileNotAfter(fast, step, c.until, c.maxSteps);
+    EXPECT_EQ(fastSteps, plainSteps);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Konverze, StepRunCases, ::testing::ValuesIn(kStepRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every step code, starting just below and above the places where the spacing of doubles changes.
+TEST(StepRuns, EveryStepAcrossEverySpacingEdge) {
+    for (int opak = 1; opak < kOpakCodes; ++opak) {
+        const double step = FaOpakKrok(opak);
+        for (int e = 0; e <= 17; ++e) {
+            const double edge = std::ldexp(1.0, e);
+            for (const double start :
+                 {edge - 3 * step - 1e-7, edge - 0.001, edge, -edge - 2 * step, -edge + 1e-9}) {
+                SCOPED_TRACE(testing::Message() << "opak " << opak << " start " << start);
+                double plain = start;
+                double fast = start;
+                const double until = start + 400 * step;
+                EXPECT_EQ(addStepsWhileNotAfter(fast, step, until, 1LL << 40),
+                          addOneByOne(plain, step, until, 1LL << 40));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain));
+            }
+        }
+    }
+}
+
+// An endless timing whose start lies centuries back (a damaged or foreign file can hold one) gives the
+// runs that one addition at a time gives: seconds away from start + k × step by now.
+TEST_F(ChainTest, TimingStartedInTheYearOneGivesTheRunsOfRepeatedAddition) {
+    const KlientTiming ancient = timing(QStringLiteral("Ancient"), kFirstDayCount + 10.0 / 24, 1, 11);
+    writeTable(merged(), {ancient});
+
+    chain.Konverze();
+
+    const double limit = kToday + 31;
+    const long long m = static_cast<long long>(limit - std::trunc(ancient.POZDAT)) * 24;
+    std::vector<double> expected;
+    double t = ancient.POZDAT;
+    for (long long k = 0; k <= m; ++k, t += kHourDays)
+        if (kNoon < t && t < limit) expected.insert(expected.begin(), stored(t));
+    ASSERT_GT(expected.size(), 700u);
+    EXPECT_EQ(times(readTable(schedule())), expected);
+    // The additions drifted: by the start's clock the first run would come seconds later.
+    EXPECT_GT(std::fabs(expected.back() - stored(at(kToday, 13))), 1.0 / 86400);
 }
 
 }  // namespace

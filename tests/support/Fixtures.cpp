@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 
+#include "core/ClientResults.h"
 #include "core/DriveMap.h"
 #include "core/ScheduleFile.h"
 
@@ -161,6 +162,13 @@ std::vector<double> times(const ScheduleTable& table) {
     std::vector<double> v;
     for (int i = 1; i <= table.count(); ++i) v.push_back(table[i].POZDAT);
     return v;
+}
+
+void writeClientResults(const QString& storedPath, double total, long long size) {
+    auto record = std::make_unique<Vysledkyklient>();
+    record->VHL[0][0][72][0] = total;
+    const QByteArray bytes(reinterpret_cast<const char*>(record.get()), sizeof(Vysledkyklient));
+    writeWholeFile(storedPath, bytes.left(static_cast<qsizetype>(size)));
 }
 
 }  // namespace orvana::test

@@ -123,4 +123,8 @@ ScheduleTable readTable(const QString& storedPath);
 // The POZDAT values of slots 1..count.
 std::vector<double> times(const ScheduleTable& table);
 
+// A client's results file as the suite's other program writes it: a whole record, every value zero but
+// the client's total VHL[1,1,73,1]. `size` cuts the file short to make a damaged one.
+void writeClientResults(const QString& storedPath, double total, long long size = 908120);
+
 }  // namespace orvana::test

@@ -291,6 +291,60 @@ TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
     EXPECT_FALSE(child<QLineEdit>(f, "HodiAkti")->text().isEmpty());
 }
 
+TEST(Stations, ANumberFileThatNamesNoStationIsAskedAgain) {
+    // "0" would take the primary station's files in the shared folder; the others name no station, and
+    // one of them would lead out of the private folder.
+    for (const char* line : {"0", "..\\..\\OrvanaTherapy\\x", "", "12"}) {
+        MainWindowHarness h;
+        St::createMarker(files::kTTimingSec);
+        St::writeLine(files::kTTNrPC, QString::fromLatin1(line));
+        TForm21& f = h.start();
+        EXPECT_TRUE(h.dialogs.errors.isEmpty()) << line;
+        EXPECT_EQ(f.PCStanice, QStringLiteral("100")) << line;
+        EXPECT_TRUE(f.ZadatPCStanice->isActive()) << line;
+        EXPECT_FALSE(fileExists(kN0)) << line;
+        EXPECT_FALSE(fileExists(kK0)) << line;
+        EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat"))) << line;
+
+        // The chooser waits for a usable number, not for the file, and its choice replaces the line.
+        bool shown = false;
+        auto choose = actAfter(h.pump, 2000, [&] {
+            shown = f.Form1 && f.Form1->isVisible();
+            if (!shown) return;
+            child<QRadioButton>(*f.Form1, "VyberPC_5")->setChecked(true);
+            child<QPushButton>(*f.Form1, "Save")->click();
+        });
+        h.pump.run(3000);
+        EXPECT_TRUE(shown) << line;
+        EXPECT_EQ(readWholeFile(QStringLiteral("C:\\ZivUrIzo9\\TTNrPC.dat")), QByteArray("5\r\n")) << line;
+        EXPECT_GE(h.ended, 1) << line;
+    }
+}
+
+TEST(Stations, NoToTheAlreadyRunningQuestionEndsTheChooserStep) {
+    // A station 100 that crashed: the chooser is up when the question comes, and No ends the program.
+    // From then on the application's pauses return at once, so the chooser step must not wait on.
+    MainWindowHarness h;
+    St::createMarker(files::kTTimingSec);
+    St::createMarker(files::kRunOVXCheck);
+    St::createMarker(files::kRunOVXim);
+    h.dialogs.answers = {false};
+    TForm21& f = h.start();
+    bool leftWaiting = false;
+    auto guard = actAfter(h.pump, 30000, [&] {
+        leftWaiting = true;  // only a chooser step still waiting gets here within run(6000)
+        f.Form1->close();
+    });
+    h.pump.run(6000);
+    EXPECT_FALSE(leftWaiting);
+    EXPECT_EQ(h.dialogs.confirmations, QStringList{FATisk(100, 0)});
+    EXPECT_EQ(h.ended, 1);
+    EXPECT_TRUE(f.endRequested);
+    EXPECT_FALSE(St::exists(files::kTTNrPC));
+    // Ended by the question, not by the chooser: the running marker stays for the next start.
+    EXPECT_TRUE(St::exists(files::kRunOVXim));
+}
+
 TEST(Stations, APrimaryStationDropsALeftoverNumber) {
     MainWindowHarness h;
     St::writeLine(files::kTTNrPC, QStringLiteral("4"));
@@ -434,6 +488,31 @@ TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
     St::writeInt(files::kRefresh, 0);
     f.NaCtiData();
     EXPECT_EQ(h.dialogs.errors.size(), 1);
+}
+
+TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    MainWindowHarness h(now);
+    St::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
+    writeTable(kN0, {entry(QStringLiteral("Later"), QStringLiteral("L"), now + 5 * kMinuteDays)});
+    TForm21& f = h.start();
+    // Once Play runs, the refresh code becomes unreadable: every periodic refresh from then on fails.
+    auto damage =
+        actAfter(h.pump, 5000, [] { writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\datRefresh.dat"), "x"); });
+    bool playingAfterTheFailure = false;
+    auto look = actAfter(h.pump, 120'000, [&] {
+        playingAfterTheFailure =
+            child<QWidget>(f, "STOP")->isEnabled() && !child<QWidget>(f, "Play")->isEnabled();
+    });
+    f.PlayClick();  // returns when the loop ends: the run performed, the schedule empty
+    ASSERT_GE(h.dialogs.errors.size(), 2);
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("datRefresh.dat")));
+    EXPECT_TRUE(playingAfterTheFailure);
+    EXPECT_EQ(readTable(kK0).count(), 0);
+    // The loop's own end goes back to idle as usual.
+    EXPECT_TRUE(child<QWidget>(f, "Play")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
+    EXPECT_FALSE(f.NaCtiDataBusy());
 }
 
 TEST(Clock, TicksShowDateAndTimeAndClearTheCursorField) {

@@ -320,6 +320,77 @@ TEST_F(WatchedPlay, TheAutomaticStartPressesPlay) {
     expectIdle();
 }
 
+TEST_F(WatchedPlay, TheAutomaticStartStartsNoSecondLoopInsideARunningOne) {
+    marker(files::kStartAutoCas);
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Early"), base() + 5 * kSecondDays, 300)});
+    open();
+    watch();
+    // The user presses Play before the automatic start; it comes 10 s after start-up, during the run.
+    bool idleDuringRun = false;
+    every(100, [&] {
+        if (form->Z_Timer && !form->findChild<QPushButton*>("STOP")->isEnabled()) idleDuringRun = true;
+    });
+    form->PlayClick();
+
+    EXPECT_FALSE(idleDuringRun);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Early")});
+    EXPECT_EQ(runLog().size(), 1);
+    EXPECT_FALSE(form->Startcasovani->isActive());
+    expectIdle();
+}
+
+TEST_F(WatchedPlay, TheAutomaticStartDoesNotPlayOnASecondaryStation) {
+    marker(files::kTTimingSec);
+    SettingsStore::writeLine(files::kTTNrPC, QStringLiteral("1"));
+    marker(files::kStartAutoCas);
+    marker(files::kDaSTmr);
+    writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("1")),
+               {run(QStringLiteral("Elsewhere"), base() + 30 * kSecondDays)});
+    open();
+    ASSERT_EQ(form->PCStanice, QStringLiteral("1"));
+    watch();
+    bool stopEnabled = false;
+    every(100, [&] { stopEnabled = stopEnabled || form->findChild<QPushButton*>("STOP")->isEnabled(); });
+    pump.run(11000 + 240000);
+
+    EXPECT_FALSE(stopEnabled);
+    EXPECT_TRUE(w.starts.empty());
+    EXPECT_TRUE(runLog().isEmpty());
+    EXPECT_FALSE(form->Startcasovani->isActive());
+}
+
+// --- a refresh while a run starts ---
+
+TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
+    enter({run(QStringLiteral("Now"), base() + 20 * kSecondDays)});
+    open();
+    watch();
+    bool refreshed = false;
+    every(10, [&] {
+        if (!refreshed && form->JeTiming) {
+            // Timings that came in meanwhile (from another station, say) are taken in by a refresh of the
+            // clock while the run starts; that refresh drops the run now due.
+            enter({run(QStringLiteral("Added"), base() + 3600 * kSecondDays),
+                   run(QStringLiteral("Now"), base() + 20 * kSecondDays)});
+            form->NaCtiData();
+            refreshed = true;
+        }
+        // Stop once the display's start has been seen.
+        if (form->Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+    });
+    form->PlayClick();
+
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Now")});
+    // The loop's own table was out of date: it wrote nothing over the refreshed schedule.
+    ASSERT_TRUE(w.stationCountAtStart.has_value());
+    EXPECT_EQ(*w.stationCountAtStart, 1);
+    const ScheduleTable left = readTable(files::stationSchedule(QStringLiteral("0")));
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left[1].pp.text(), QStringLiteral("Added"));
+}
+
 // --- Stop ---
 
 TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
@@ -422,6 +493,41 @@ TEST_F(WatchedPlay, AClockRefreshDuringTheWaitMakesTheLoopReadTheScheduleAgain) 
     ASSERT_EQ(w.starts.size(), 1u);
     EXPECT_GE(w.starts[0], 180.0);
     EXPECT_LE(w.starts[0], 180.3);
+}
+
+TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStillRun) {
+    SettingsStore::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
+    enter({run(QStringLiteral("Ten"), base() + 600 * kSecondDays)});
+    open();
+    watch();
+    double pressedAt = -1, addedAt = -1;
+    every(10, [&] {
+        auto* play = form->findChild<QPushButton*>("Play");
+        // The user presses Play while the clock's refresh pauses.
+        if (pressedAt < 0 && form->NaCtiDataBusy() && play->isEnabled()) {
+            pressedAt = seconds();
+            play->click();
+        }
+    });
+    every(1000, [&] {
+        if (addedAt < 0 && pressedAt > 0 && form->findChild<QPushButton*>("STOP")->isEnabled()) {
+            // An earlier run comes in; only a later refresh of the clock brings it to the loop.
+            enter({run(QStringLiteral("Ten"), base() + 600 * kSecondDays),
+                   run(QStringLiteral("Three"), base() + 200 * kSecondDays)});
+            addedAt = seconds();
+        }
+        if (form->Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+    });
+    pump.run(70000);
+
+    ASSERT_GT(pressedAt, 60.0);
+    ASSERT_GT(addedAt, 0);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Three")});
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_GE(w.starts[0], 200.0);
+    EXPECT_LE(w.starts[0], 200.3);
+    expectIdle();
+    EXPECT_FALSE(form->NaCtiDataBusy());
 }
 
 // --- e-mail hand-off ---
