@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
+#include <memory>
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
@@ -37,14 +38,15 @@ void checkCount(const QString& path, int count) {
 void readScheduleFile(const QString& path, ScheduleTable& table) {
     QFile file;
     openForReading(file, path);
-    // Read into a scratch table first: a damaged file must leave the caller's table as it was.
-    ScheduleTable scratch;
-    readExactly(file, path, reinterpret_cast<char*>(scratch.data()), ScheduleTable::kFileSize,
+    // Read into a scratch block first: a damaged file must leave the caller's table as it was. The
+    // block is kept for the next read; every refresh reads a dozen tables.
+    thread_local std::unique_ptr<KlientTiming[]> scratch(new KlientTiming[ScheduleTable::kAllSlots]);
+    readExactly(file, path, reinterpret_cast<char*>(scratch.get()), ScheduleTable::kFileSize,
                 "schedule file");
-    checkCount(path, scratch.count());
+    checkCount(path, scratch[ScheduleTable::kHeaderSlot - 1].pom);
     // Copied into the caller's slots rather than swapped in: tables live for the whole program, and
     // an entry held by reference must stay where it is.
-    table = scratch;
+    std::memcpy(table.data(), scratch.get(), static_cast<size_t>(ScheduleTable::kFileSize));
 }
 
 void writeScheduleFile(const QString& path, const ScheduleTable& table) {
