@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/DayTime.h"
 #include "core/Seams.h"
-
-#include <functional>
 
 namespace orvana {
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <QWidget>
+#include <functional>
+#include <memory>
+
 #include "core/Memo.h"
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
 #include "schedule/MaintenanceChain.h"
-
-#include <QWidget>
-
-#include <functional>
-#include <memory>
 
 namespace Ui {
 class TForm21;

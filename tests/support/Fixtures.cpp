@@ -1,15 +1,14 @@
 #include "support/Fixtures.h"
 
-#include "core/ClientResults.h"
-#include "core/DriveMap.h"
-#include "core/ScheduleFile.h"
-
 #include <QDir>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+
+#include "core/ClientResults.h"
+#include "core/DriveMap.h"
+#include "core/ScheduleFile.h"
 
 namespace orvana::test {
 
@@ -66,7 +65,8 @@ namespace {
 
 class VirtualTimer : public PumpTimer {
 public:
-    VirtualTimer(std::shared_ptr<VirtualPump::Slot> slot, FakeClock& clock) : slot_(std::move(slot)), clock_(clock) {}
+    VirtualTimer(std::shared_ptr<VirtualPump::Slot> slot, FakeClock& clock)
+        : slot_(std::move(slot)), clock_(clock) {}
     ~VirtualTimer() override {
         slot_->active = false;
         slot_->onTimeout = nullptr;
@@ -102,7 +102,8 @@ void VirtualPump::runUntil(long long target) {
     for (int guard = 0; guard < 50'000'000; ++guard) {
         std::shared_ptr<Slot> next;
         for (const auto& s : slots_)
-            if (s->active && !s->firing && s->onTimeout && s->due <= target && (!next || s->due < next->due)) next = s;
+            if (s->active && !s->firing && s->onTimeout && s->due <= target && (!next || s->due < next->due))
+                next = s;
         if (!next) break;
         if (next->due > clock_.elapsedMs()) clock_.setElapsedMs(next->due);
         next->due = clock_.elapsedMs() + next->interval;
@@ -119,12 +120,15 @@ void VirtualPump::runUntil(long long target) {
     if (clock_.elapsedMs() < target) clock_.setElapsedMs(target);
 }
 
-KlientTiming entry(const QString& surname, const QString& firstName, double pozdat, int opak, int delka, int pom) {
-    return clientEntry(surname, firstName, QString(), QString(), QString(), QString(), pozdat, opak, delka, pom);
+KlientTiming entry(const QString& surname, const QString& firstName, double pozdat, int opak, int delka,
+                   int pom) {
+    return clientEntry(surname, firstName, QString(), QString(), QString(), QString(), pozdat, opak, delka,
+                       pom);
 }
 
-KlientTiming clientEntry(const QString& surname, const QString& firstName, const QString& birth, const QString& email,
-                         const QString& adresaAkt, const QString& pozn, double pozdat, int opak, int delka, int pom) {
+KlientTiming clientEntry(const QString& surname, const QString& firstName, const QString& birth,
+                         const QString& email, const QString& adresaAkt, const QString& pozn, double pozdat,
+                         int opak, int delka, int pom) {
     KlientTiming e;
     std::memset(&e, 0, sizeof e);
     e.pp.setText(surname);

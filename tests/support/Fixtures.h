@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/KlientTiming.h"
-#include "core/ScheduleTable.h"
-#include "core/Seams.h"
-
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "core/KlientTiming.h"
+#include "core/ScheduleTable.h"
+#include "core/Seams.h"
 
 namespace orvana::test {
 
@@ -111,11 +110,11 @@ private:
 };
 
 // Builders of schedule entries and tables.
-KlientTiming entry(const QString& surname, const QString& firstName, double pozdat, int opak = 0, int delka = 0,
-                   int pom = 0);
-KlientTiming clientEntry(const QString& surname, const QString& firstName, const QString& birth, const QString& email,
-                         const QString& adresaAkt, const QString& pozn, double pozdat, int opak = 0, int delka = 0,
-                         int pom = 0);
+KlientTiming entry(const QString& surname, const QString& firstName, double pozdat, int opak = 0,
+                   int delka = 0, int pom = 0);
+KlientTiming clientEntry(const QString& surname, const QString& firstName, const QString& birth,
+                         const QString& email, const QString& adresaAkt, const QString& pozn, double pozdat,
+                         int opak = 0, int delka = 0, int pom = 0);
 // A table holding the entries in slots 1..n, count n.
 ScheduleTable tableOf(const std::vector<KlientTiming>& entries);
 void writeTable(const QString& storedPath, const std::vector<KlientTiming>& entries);
