@@ -48,6 +48,15 @@ void Memo::load(const QString& storedPath) {
     lines_ = splitLines(text);
 }
 
+void Memo::loadIfExists(const QString& storedPath) {
+    if (fileExists(storedPath)) {
+        load(storedPath);
+    } else {
+        lines_.clear();
+        encoding_ = Encoding::Ansi;
+    }
+}
+
 void Memo::save(const QString& storedPath) const {
     QString text;
     for (const QString& line : lines_) text += line + QStringLiteral("\r\n");

@@ -15,6 +15,8 @@ public:
     void clear() { lines_.clear(); }
     // Replaces the lines by the file's; throws FileError when it cannot be read.
     void load(const QString& storedPath);
+    // Loads the file when it exists; otherwise the memo starts empty, in the system's code page.
+    void loadIfExists(const QString& storedPath);
     // Replaces the file atomically.
     void save(const QString& storedPath) const;
     void add(const QString& line) { lines_.append(line); }

@@ -71,6 +71,14 @@ void readOldScheduleFile(const QString& path, ScheduleTable& table) {
 
 bool fileExists(const QString& path) { return QFileInfo::exists(DriveMap::toNative(path)); }
 
+bool waitUntilExists(const QString& path, int maxPauses, const std::function<void()>& pause) {
+    for (int pauses = 0; !fileExists(path); ++pauses) {
+        if (pauses >= maxPauses) return false;
+        pause();
+    }
+    return true;
+}
+
 bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(path)).isDir(); }
 
 bool deleteFile(const QString& path) {

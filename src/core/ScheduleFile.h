@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "core/ScheduleTable.h"
 
@@ -22,6 +23,9 @@ void readOldScheduleFile(const QString& path, ScheduleTable& table);
 // Small file helpers shared by every writer of the system's files (stored paths, mapped here).
 // True for a file or a folder of that name.
 bool fileExists(const QString& path);
+// The writer of a file that another operation, program or station must find waits, pause by pause,
+// until it exists: at most `maxPauses` pauses. True when the file is there.
+bool waitUntilExists(const QString& path, int maxPauses, const std::function<void()>& pause);
 // True only for a folder.
 bool folderExists(const QString& path);
 // Deletes the file when it exists; true when it is gone afterwards.

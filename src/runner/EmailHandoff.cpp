@@ -20,11 +20,8 @@ void writeAddressFile(const QString& address) {
 bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause) {
     writeAddressFile(address);
     // The writer of a file another program must find waits, pause by pause, until it is there.
-    int waited = 0;
-    do {
-        pause();
-    } while (!fileExists(addressFile()) && ++waited < kMaxWaitPauses);
-    if (!fileExists(addressFile())) return false;
+    pause();
+    if (!waitUntilExists(addressFile(), kMaxWaitPauses - 1, pause)) return false;
     launcher.startProgram(files::kMailer);
     return true;
 }

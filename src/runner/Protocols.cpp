@@ -35,12 +35,9 @@ QString safeNameComponent(const QString& name) {
 }
 
 void waitForFile(const QString& storedPath, const std::function<void()>& pause) {
-    for (int i = 0; !fileExists(storedPath); ++i) {
-        if (i >= kMaxWaitPauses)
-            throw FileError(storedPath,
-                            QStringLiteral("the file did not appear in time; the operation was stopped"));
-        pause();
-    }
+    if (!waitUntilExists(storedPath, kMaxWaitPauses, pause))
+        throw FileError(storedPath,
+                        QStringLiteral("the file did not appear in time; the operation was stopped"));
 }
 
 QString summaryPath(const QString& stem, const QString& clientFolder) {
@@ -110,22 +107,14 @@ void appendSummaryEntry(Memo& memo, const QString& stem, const QString& clientFo
 
 void appendRunLog(Memo& memo, const QString& line) {
     const QString path = files::dataPath(files::kRunLog);
-    memo.clear();
-    if (fileExists(path))
-        memo.load(path);
-    else
-        memo.setEncoding(Memo::Encoding::Ansi);
+    memo.loadIfExists(path);
     memo.add(line);
     memo.save(path);
 }
 
 void loadLostRunLog(Memo& memo) {
     const QString path = files::dataPath(files::kLostRunLog);
-    memo.clear();
-    if (fileExists(path))
-        memo.load(path);
-    else
-        memo.setEncoding(Memo::Encoding::Ansi);
+    memo.loadIfExists(path);
 }
 
 void saveLostRunLog(const Memo& memo) { memo.save(files::dataPath(files::kLostRunLog)); }

@@ -129,17 +129,9 @@ bool MaintenanceChain::deleteWithRetries(const QString& path) {
     return !fileExists(path);
 }
 
-bool MaintenanceChain::waitUntilExists(const QString& path) {
-    for (int pauses = 0; !fileExists(path); ++pauses) {
-        if (pauses == kWaitPauses) return false;
-        host_.casovacSleep();
-    }
-    return true;
-}
-
 bool MaintenanceChain::writeAndWait(const QString& path, const ScheduleTable& table) {
     writeScheduleFile(path, table);
-    return waitUntilExists(path);
+    return waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); });
 }
 
 // For the files that have no error text of their own: a written file that never appears is a failed

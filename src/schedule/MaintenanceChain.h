@@ -80,7 +80,6 @@ private:
     bool takeWorkingCopy(const QString& from);
     void readWorkingCopy(const QString& from, ScheduleTable& into);
     bool deleteWithRetries(const QString& path);
-    bool waitUntilExists(const QString& path);
     bool writeAndWait(const QString& path, const ScheduleTable& table);
     void writeAndWaitOrThrow(const QString& path, const ScheduleTable& table);
     void checkpoint(const QString& text);

@@ -69,27 +69,9 @@ struct OwnDamage {
 
 const OwnDamage kOwnDamage[] = {
     {"ShortFile", [](const QString& p) { writeWholeFile(p, readWholeFile(p).left(5000)); }},
-    {"CountPastTheTable",
-     [](const QString& p) {
-         QByteArray bytes = readWholeFile(p);
-         const qint32 count = 40000;
-         std::memcpy(bytes.data() + 30000 * 352 + 344, &count, sizeof count);
-         writeWholeFile(p, bytes);
-     }},
-    {"TimeNotANumber",
-     [](const QString& p) {
-         QByteArray bytes = readWholeFile(p);
-         const double nan = std::nan("");
-         std::memcpy(bytes.data() + 328, &nan, sizeof nan);
-         writeWholeFile(p, bytes);
-     }},
-    {"RepetitionCodeOutOfTable",
-     [](const QString& p) {
-         QByteArray bytes = readWholeFile(p);
-         const qint32 opak = 1000;
-         std::memcpy(bytes.data() + 352 + 336, &opak, sizeof opak);
-         writeWholeFile(p, bytes);
-     }},
+    {"CountPastTheTable", [](const QString& p) { patchBytes(p, kCountOffset, qint32{40000}); }},
+    {"TimeNotANumber", [](const QString& p) { patchBytes(p, 328, double{std::nan("")}); }},
+    {"RepetitionCodeOutOfTable", [](const QString& p) { patchBytes(p, 352 + 336, qint32{1000}); }},
 };
 
 class OwnDamageCases : public ChainTest, public ::testing::WithParamInterface<OwnDamage> {};

@@ -62,6 +62,15 @@ inline KlientTiming timing(const QString& surname, double pozdat, int opak = 0, 
     return entry(surname, QStringLiteral("Jan"), pozdat, opak, delka, 300);
 }
 
+// Damages a file in place: `value` written at byte `offset`.
+template <typename T>
+void patchBytes(const QString& path, qsizetype offset, const T& value) {
+    QByteArray bytes = readWholeFile(path);
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+    writeWholeFile(path, bytes);
+}
+inline constexpr qsizetype kCountOffset = 30000 * 352 + 344;  // the header slot's pom
+
 inline QStringList surnames(const ScheduleTable& table) {
     QStringList names;
     for (int i = 1; i <= table.count(); ++i) names.append(table[i].pp.text());

@@ -182,20 +182,8 @@ void writeWithSlot(const QString& path, const std::function<void(KlientTiming&)>
 const PeerDamage kPeerDamage[] = {
     {"ShortFile", [](const QString& p) { writeWholeFile(p, QByteArray(352 * 100, '\0')); }},
     {"EmptyFile", [](const QString& p) { writeWholeFile(p, QByteArray()); }},
-    {"CountPastTheTable",
-     [](const QString& p) {
-         QByteArray bytes = readWholeFile(p);
-         const qint32 count = 30001;
-         std::memcpy(bytes.data() + 30000 * 352 + 344, &count, sizeof count);
-         writeWholeFile(p, bytes);
-     }},
-    {"NegativeCount",
-     [](const QString& p) {
-         QByteArray bytes = readWholeFile(p);
-         const qint32 count = -1;
-         std::memcpy(bytes.data() + 30000 * 352 + 344, &count, sizeof count);
-         writeWholeFile(p, bytes);
-     }},
+    {"CountPastTheTable", [](const QString& p) { patchBytes(p, kCountOffset, qint32{30001}); }},
+    {"NegativeCount", [](const QString& p) { patchBytes(p, kCountOffset, qint32{-1}); }},
     {"TimeNotANumber",
      [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.POZDAT = std::nan(""); }); }},
     {"TimeInfinite",
