@@ -1,13 +1,9 @@
 #include "runner/PlayLogic.h"
 
-#include <QStringList>
 #include <cmath>
 
-#include "core/Codes.h"
-#include "core/DayTime.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
-#include "runner/ListLine.h"
 
 namespace orvana::play {
 
@@ -41,10 +37,6 @@ QString endMessage(int language) { return QStringLiteral("      ") + FATisk(kEnd
 
 bool addressQualifies(const QString& address) {
     return !address.isEmpty() && address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
-}
-
-QString playListLine(const KlientTiming& entry, const DateTimeFormat& format) {
-    return listLine(entry, format, ListTime::AsStored);
 }
 
 }  // namespace orvana::play

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "core/KlientTiming.h"
 #include "core/Seams.h"
 
 namespace orvana::play {
@@ -38,9 +37,5 @@ QString endMessage(int language);
 
 // An address is handed to the mailer when it is not empty and holds an "@" and a "." anywhere.
 bool addressQualifies(const QString& address);
-
-// The list line of a run as the Play loop rebuilds the list after each run: as listLine (ListLine.h) but
-// with the date-time text made from POZDAT itself, without the 0.0001-day rounding.
-QString playListLine(const KlientTiming& entry, const DateTimeFormat& format);
 
 }  // namespace orvana::play

@@ -61,6 +61,23 @@ private:
     bool& flag_;
 };
 
+// Copies the entries of slots 1..count that `keep` accepts to the same slots of a cleared output, then
+// sorts the output latest first; dropped slots stay empty and sort last, so the kept ones fill 1..kept.
+template <typename Keep>
+void keepSorted(const ScheduleTable& in, ScheduleTable& out, Keep keep) {
+    out.zero();
+    const int c = in.count();
+    int kept = 0;
+    for (int i = 1; i <= c; ++i) {
+        if (keep(in[i])) {
+            out[i] = in[i];
+            ++kept;
+        }
+    }
+    sortLatestFirst(out, c);
+    out.setCount(kept);
+}
+
 }  // namespace
 
 MaintenanceChain::MaintenanceChain(const Clock& clock, ChainHost& host) : clock_(clock), host_(host) {}
@@ -266,20 +283,11 @@ void MaintenanceChain::Seradit() {
     readChecked(merged, table_);
     deleteFile(merged);
 
-    output_.zero();
-    const int c = table_.count();
-    int count = c;
     const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
     const double since = clock_.now() - reserve;
-    for (int i = 1; i <= c; ++i) {
-        const KlientTiming& timing = table_[i];
-        if (timing.POZDAT > 0 && timingEnd(timing) > since)
-            output_[i] = timing;
-        else
-            --count;
-    }
-    sortLatestFirst(output_, c);
-    output_.setCount(count);
+    keepSorted(table_, output_, [since](const KlientTiming& timing) {
+        return timing.POZDAT > 0 && timingEnd(timing) > since;
+    });
     writeAndWaitOrThrow(merged, output_);
 }
 
@@ -318,18 +326,8 @@ void MaintenanceChain::SeraditKonvert() {
     const QString schedule = ownSchedule();
     readChecked(schedule, table_);
 
-    output_.zero();
-    const int c = table_.count();
-    int count = c;
     const double now = clock_.now();
-    for (int i = 1; i <= c; ++i) {
-        if (table_[i].POZDAT >= now)
-            output_[i] = table_[i];
-        else
-            --count;
-    }
-    sortLatestFirst(output_, c);
-    output_.setCount(count);
+    keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });
     deleteFile(schedule);
     writeAndWaitOrThrow(schedule, output_);
 

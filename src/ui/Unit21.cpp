@@ -336,15 +336,21 @@ void TForm21::NaCtiData() {
         else
             showMessage(QStringLiteral("Error K 1"));
         pcE = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots);
-        ui->Pocetzazn->setText(QString::number(pcE));
-        QStringList lines;
-        lines.reserve(pcE);
-        for (int i = pcE; i >= 1; --i) lines.append(listLine(KlientSzn[i], services.format));
-        ui->Seznamprehled->addItems(lines);
+        listRuns(KlientSzn, pcE, ListTime::Rounded);
 
         restoreWindow();
         services.pump->processEvents();
     });
+}
+
+// The count and the runs of slots count..1, earliest first.
+void TForm21::listRuns(const ScheduleTable& table, int count, ListTime time) {
+    ui->Pocetzazn->setText(QString::number(count));
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = count; i >= 1; --i) lines.append(listLine(table[i], services.format, time));
+    ui->Seznamprehled->clear();
+    ui->Seznamprehled->addItems(lines);
 }
 
 // --- clock ---

@@ -7,6 +7,7 @@
 #include "core/Memo.h"
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
+#include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
 #include "schedule/MaintenanceChain.h"
@@ -132,6 +133,7 @@ private:
     // shown and the buttons return to idle; nothing escapes into the event loop.
     void guarded(const std::function<void()>& op);
     void restoreIdleButtons();
+    void listRuns(const ScheduleTable& table, int count, ListTime time);
     std::unique_ptr<TForm1> ownForm1_;
 };
 

@@ -159,11 +159,8 @@ void TForm21::PlayClick() {
                 readScheduleFile(schedule, KlientSznPlay);
                 pcEe = KlientSznPlay.count();
                 RefreshNacti = false;
-                ui->Pocetzazn->setText(QString::number(pcEe));
-
-                ui->Seznamprehled->clear();
-                for (int i = pcEe; i >= 1; --i)
-                    ui->Seznamprehled->addItem(play::playListLine(KlientSznPlay[i], services.format));
+                // The loop's own list shows the times as stored, without the refresh's rounding.
+                listRuns(KlientSznPlay, pcEe, ListTime::AsStored);
             }
         } catch (...) {
             // The loop is abandoned: nothing is due or running any more. The guard shows the error and

@@ -140,10 +140,11 @@ TEST(PlayLogic, TheRebuiltListUsesTheRunTimeUnroundedAndTheRunLogRoundsIt) {
                                QString(), QString(), QString(), justBefore, 1, 2);
     const QString tail = QStringLiteral("     Novák     Jan     1.2.1960     ");
     const auto format = DateTimeFormat::czech();
-    EXPECT_TRUE(play::playListLine(e, format).startsWith(QStringLiteral("12.5.2023 14:29") + tail));
+    EXPECT_TRUE(listLine(e, format, ListTime::AsStored).startsWith(QStringLiteral("12.5.2023 14:29") + tail));
     EXPECT_TRUE(listLine(e, format).startsWith(QStringLiteral("12.5.2023 14:30") + tail));
     e.POZDAT = dayCount(2023, 5, 13);
-    EXPECT_TRUE(play::playListLine(e, format).startsWith(QStringLiteral("13.5.2023 0:00     Novák")));
+    EXPECT_TRUE(
+        listLine(e, format, ListTime::AsStored).startsWith(QStringLiteral("13.5.2023 0:00     Novák")));
 }
 
 // --- e-mail hand-off ---
