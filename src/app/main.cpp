@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "InterfaceFont.h"
 #include "QtSeams.h"
 #include "Unit1.h"
 #include "Unit21.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    orvana::installInterfaceFont();
 
     orvana::SystemClock clock;
     orvana::QtDialogs dialogs;

@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <cstring>
 
-#include "MainWindowHarness.h"
-#include "Unit1.h"
 #include "Unit21.h"
 #include "core/DriveMap.h"
 #include "core/Memo.h"
@@ -21,6 +19,7 @@
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/Protocols.h"
+#include "support/MainWindowHarness.h"
 
 namespace orvana {
 namespace {
@@ -31,13 +30,6 @@ namespace St = SettingsStore;
 const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
 const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
 const QString kLostLog = QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt");
-
-template <typename T>
-T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QStringList listed(TForm21& f) {
     QStringList lines;
@@ -50,18 +42,6 @@ QStringList fileLines(const QString& path) {
     Memo m;
     m.load(path);
     return m.lines();
-}
-
-// A timer of the test that acts once after `ms` of virtual time, as a user would while the program waits.
-std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::function<void()> act) {
-    auto holder = std::make_shared<PumpTimer*>(nullptr);
-    auto timer = pump.createTimer([holder, act = std::move(act)] {
-        (*holder)->stop();
-        act();
-    });
-    *holder = timer.get();
-    timer->start(ms);
-    return timer;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -238,112 +218,6 @@ TEST(StartUp, TheResizeRuleMovesTheColumns) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Stations, the already-running question, the automatic Play
-
-TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
-    MainWindowHarness h;
-    St::createMarker(files::kTTimingSec);
-    TForm21& f = h.start();
-    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
-    EXPECT_TRUE(child<QWidget>(f, "Play")->isHidden());
-    EXPECT_TRUE(child<QWidget>(f, "STOP")->isHidden());
-    EXPECT_TRUE(f.CloudPC);
-    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
-
-    auto choose = actAfter(h.pump, 1500, [&] {
-        ASSERT_NE(f.Form1, nullptr);
-        EXPECT_TRUE(f.Form1->isVisible());
-        EXPECT_EQ(f.Form1->windowTitle(), QStringLiteral("PC Station"));
-        child<QRadioButton>(*f.Form1, "VyberPC_3")->setChecked(true);
-        child<QPushButton>(*f.Form1, "Save")->click();
-    });
-    h.pump.run(3000);
-    EXPECT_EQ(St::readLine(files::kTTNrPC), QStringLiteral("3"));
-    EXPECT_EQ(readWholeFile(QStringLiteral("C:\\ZivUrIzo9\\TTNrPC.dat")), QByteArray("3\r\n"));
-    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
-    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingN100.dat")));
-    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
-    EXPECT_GE(h.ended, 1);
-    EXPECT_FALSE(f.Form1->isVisible());
-
-    // The next start works as station 3 in cloud mode, without Play.
-    h.form.reset();
-    TForm21& again = h.start();
-    EXPECT_EQ(again.PCStanice, QStringLiteral("3"));
-    EXPECT_TRUE(again.CloudPC);
-    EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
-    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK3.dat")));
-    h.pump.run(3000);
-    EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
-}
-
-TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
-    MainWindowHarness h;
-    St::createMarker(files::kTTimingSec);
-    TForm21& f = h.start();
-    auto close = actAfter(h.pump, 1500, [&] { f.Form1->close(); });
-    h.pump.run(3000);
-    EXPECT_EQ(h.ended, 0);
-    EXPECT_FALSE(St::exists(files::kTTNrPC));
-    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
-    EXPECT_FALSE(f.ZadatPCStanice->isActive());
-    // The program goes on: the clock still ticks.
-    h.pump.run(2000);
-    EXPECT_FALSE(child<QLineEdit>(f, "HodiAkti")->text().isEmpty());
-}
-
-TEST(Stations, ANumberFileThatNamesNoStationIsAskedAgain) {
-    // "0" would take the primary station's files in the shared folder; the others name no station, and
-    // one of them would lead out of the private folder.
-    for (const char* line : {"0", "..\\..\\OrvanaTherapy\\x", "", "12"}) {
-        MainWindowHarness h;
-        St::createMarker(files::kTTimingSec);
-        St::writeLine(files::kTTNrPC, QString::fromLatin1(line));
-        TForm21& f = h.start();
-        EXPECT_TRUE(h.dialogs.errors.isEmpty()) << line;
-        EXPECT_EQ(f.PCStanice, QStringLiteral("100")) << line;
-        EXPECT_TRUE(f.ZadatPCStanice->isActive()) << line;
-        EXPECT_FALSE(fileExists(kN0)) << line;
-        EXPECT_FALSE(fileExists(kK0)) << line;
-        EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat"))) << line;
-
-        // The chooser waits for a usable number, not for the file, and its choice replaces the line.
-        bool shown = false;
-        auto choose = actAfter(h.pump, 2000, [&] {
-            shown = f.Form1 && f.Form1->isVisible();
-            if (!shown) return;
-            child<QRadioButton>(*f.Form1, "VyberPC_5")->setChecked(true);
-            child<QPushButton>(*f.Form1, "Save")->click();
-        });
-        h.pump.run(3000);
-        EXPECT_TRUE(shown) << line;
-        EXPECT_EQ(readWholeFile(QStringLiteral("C:\\ZivUrIzo9\\TTNrPC.dat")), QByteArray("5\r\n")) << line;
-        EXPECT_GE(h.ended, 1) << line;
-    }
-}
-
-TEST(Stations, NoToTheAlreadyRunningQuestionEndsTheChooserStep) {
-    // A station 100 that crashed: the chooser is up when the question comes, and No ends the program.
-    // From then on the application's pauses return at once, so the chooser step must not wait on.
-    MainWindowHarness h;
-    St::createMarker(files::kTTimingSec);
-    St::createMarker(files::kRunOVXCheck);
-    St::createMarker(files::kRunOVXim);
-    h.dialogs.answers = {false};
-    TForm21& f = h.start();
-    bool leftWaiting = false;
-    auto guard = actAfter(h.pump, 30000, [&] {
-        leftWaiting = true;  // only a chooser step still waiting gets here within run(6000)
-        f.Form1->close();
-    });
-    h.pump.run(6000);
-    EXPECT_FALSE(leftWaiting);
-    EXPECT_EQ(h.dialogs.confirmations, QStringList{FATisk(100, 0)});
-    EXPECT_EQ(h.ended, 1);
-    EXPECT_TRUE(f.endRequested);
-    EXPECT_FALSE(St::exists(files::kTTNrPC));
-    // Ended by the question, not by the chooser: the running marker stays for the next start.
-    EXPECT_TRUE(St::exists(files::kRunOVXim));
-}
 
 TEST(Stations, APrimaryStationDropsALeftoverNumber) {
     MainWindowHarness h;

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "MainWindowHarness.h"
 #include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "support/MainWindowHarness.h"
 
 namespace orvana {
 namespace {

@@ -26,20 +26,13 @@
 #include "runner/ListLine.h"
 #include "runner/PlayLogic.h"
 #include "support/Fixtures.h"
+#include "support/MainWindowHarness.h"
 #include "support/ScriptedServices.h"
 
 namespace orvana {
 namespace {
 
 using namespace test;
-
-void ensureApplication() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the whole test program
-}
 
 // Strip picture k of the tests: one colour per picture, so the shown picture can be told by a pixel.
 QColor stripColour(int k) { return QColor(20 + 8 * k, 230 - 7 * k, 90); }
