@@ -218,6 +218,81 @@ constexpr Message kCatalogue[] = {
       u"Пожалуйста, выберите дату, время и повторение и нажмите «Сохранить»."}},
     {2090, {u"Ztracená data", u"Lost data", u"Verlorene Daten", u"Förlorade data", u"Потерянные данные"}},
     {2091, {u"Správa dat", u"Data management", u"Datenverwaltung", u"Datahantering", u"Управление данными"}},
+    // Reports of damaged input: the program's own numbers. %1, %2, %3 are filled in by the caller.
+    {9120,
+     {u"Soubor %1 obsahuje nepoužitelná časování (pozice %2): kód opakování nebo délky mimo tabulku nebo "
+      u"neplatné datum a čas. Byla vynechána; ostatní časování se zpracují jako obvykle.",
+      u"The file %1 holds unusable timings (slot %2): a repetition or duration code outside its table, or a "
+      u"date and time that is none. They were left out; the other timings are served as usual.",
+      u"Die Datei %1 enthält unbrauchbare Zeitplanungen (Platz %2): ein Wiederholungs- oder Dauercode "
+      u"außerhalb seiner Tabelle oder ein ungültiges Datum mit Uhrzeit. Sie wurden ausgelassen; die übrigen "
+      u"Zeitplanungen werden wie gewohnt verarbeitet.",
+      u"Filen %1 innehåller oanvändbara tidsinställningar (plats %2): en upprepnings- eller längdkod utanför "
+      u"sin tabell eller ett ogiltigt datum och klockslag. De utelämnades; övriga tidsinställningar "
+      u"behandlas som vanligt.",
+      u"Файл %1 содержит непригодные записи расписания (позиция %2): код повторения или длительности вне "
+      u"таблицы либо недопустимые дата и время. Они пропущены; остальные записи обрабатываются как обычно."}},
+    {9121,
+     {u"Soubor v původní podobě je uschován jako %1.", u"The file as it was is kept as %1.",
+      u"Die Datei ist in ihrem bisherigen Zustand als %1 aufbewahrt.", u"Filen som den var sparas som %1.",
+      u"Файл в прежнем виде сохранён как %1."}},
+    {9122,
+     {u"Soubor %1 je poškozený (příliš krátký nebo s nemožným počtem záznamů); časování této stanice byla "
+      u"vynechána.",
+      u"The file %1 is damaged (too short, or with an impossible count of entries); the timings of this "
+      u"station were skipped.",
+      u"Die Datei %1 ist beschädigt (zu kurz oder mit einer unmöglichen Anzahl von Einträgen); die "
+      u"Zeitplanungen dieser Station wurden übersprungen.",
+      u"Filen %1 är skadad (för kort eller med ett omöjligt antal poster); stationens tidsinställningar "
+      u"hoppades över.",
+      u"Файл %1 повреждён (слишком короткий или с невозможным числом записей); расписание этой станции "
+      u"пропущено."}},
+    {9123,
+     {u"Plán stanice %1 je poškozený, zmeškané terapie z něj nelze zapsat. Obnovení jej znovu sestaví z "
+      u"časování.",
+      u"The station schedule %1 is damaged, so its lost runs cannot be logged. The refresh rebuilds it from "
+      u"the timings.",
+      u"Der Stationsplan %1 ist beschädigt, seine versäumten Durchläufe können nicht protokolliert werden. "
+      u"Die Aktualisierung baut ihn aus den Zeitplanungen neu auf.",
+      u"Stationens schema %1 är skadat, så dess missade körningar kan inte loggas. Uppdateringen bygger upp "
+      u"det på nytt från tidsinställningarna.",
+      u"Расписание станции %1 повреждено, пропущенные сеансы из него записать нельзя. Обновление заново "
+      u"построит его из записей расписания."}},
+    {9124,
+     {u"Soubor nastavení %1 je poškozený; použije se hodnota %2.",
+      u"The setting file %1 is damaged; the value %2 is used.",
+      u"Die Einstellungsdatei %1 ist beschädigt; es wird der Wert %2 verwendet.",
+      u"Inställningsfilen %1 är skadad; värdet %2 används.",
+      u"Файл настройки %1 повреждён; используется значение %2."}},
+    {9125,
+     {u"Soubor ve starším formátu %1 je poškozený a nebyl převeden; je uschován jako %2.",
+      u"The older-format file %1 is damaged and was not converted; it is kept as %2.",
+      u"Die Datei im älteren Format %1 ist beschädigt und wurde nicht umgewandelt; sie ist als %2 "
+      u"aufbewahrt.",
+      u"Filen i äldre format %1 är skadad och konverterades inte; den sparas som %2.",
+      u"Файл старого формата %1 повреждён и не преобразован; он сохранён как %2."}},
+    {9126,
+     {u"Soubor ve starším formátu %1 byl převeden a nahrazuje časování v %2; dosavadní časování jsou "
+      u"uschována jako %3.",
+      u"The older-format file %1 was converted and replaces the timings in %2; the timings as they were are "
+      u"kept as %3.",
+      u"Die Datei im älteren Format %1 wurde umgewandelt und ersetzt die Zeitplanungen in %2; die bisherigen "
+      u"Zeitplanungen sind als %3 aufbewahrt.",
+      u"Filen i äldre format %1 konverterades och ersätter tidsinställningarna i %2; de tidigare "
+      u"tidsinställningarna sparas som %3.",
+      u"Файл старого формата %1 преобразован и заменяет записи расписания в %2; прежние записи сохранены "
+      u"как %3."}},
+    {9127,
+     {u"Převedený soubor %1 se nepodařilo zpětně přečíst tak, jak byl zapsán; soubor ve starším formátu %2 "
+      u"zůstává a při příštím spuštění se převede znovu.",
+      u"The converted file %1 did not read back as it was written; the older-format file %2 stays and is "
+      u"converted again at the next start.",
+      u"Die umgewandelte Datei %1 ließ sich nicht so zurücklesen, wie sie geschrieben wurde; die Datei im "
+      u"älteren Format %2 bleibt und wird beim nächsten Start erneut umgewandelt.",
+      u"Den konverterade filen %1 kunde inte läsas tillbaka som den skrevs; filen i äldre format %2 ligger "
+      u"kvar och konverteras igen vid nästa start.",
+      u"Преобразованный файл %1 не читается так, как был записан; файл старого формата %2 остаётся и будет "
+      u"преобразован снова при следующем запуске."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

@@ -20,11 +20,21 @@ QString listTimeText(double pozdat, const DateTimeFormat& format, ListTime time)
     return BezSec(format.dateTimeText(rounded));
 }
 
+QString blankControls(QString text) {
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 QString listLine(const KlientTiming& entry, const DateTimeFormat& format, ListTime time) {
     const QStringList fields{listTimeText(entry.POZDAT, format, time),
-                             entry.pp.text(),
-                             entry.jj.text(),
-                             entry.dnr.text(),
+                             blankControls(entry.pp.text()),
+                             blankControls(entry.jj.text()),
+                             blankControls(entry.dnr.text()),
                              OpakStr(entry.opak),
                              DelkaStr(entry.delka)};
     return fields.join(kListSeparator);

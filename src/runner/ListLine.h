@@ -18,8 +18,13 @@ inline constexpr QStringView kListSeparator = u"     ";
 enum class ListTime { Rounded, AsStored };
 QString listTimeText(double pozdat, const DateTimeFormat& format, ListTime time = ListTime::Rounded);
 
+// A client's text as a line of the list, the logs and the protocols carries it: control characters
+// (line ends, tabs, other C0 and C1 controls, line and paragraph separators) become blanks, so a name
+// from a peer's or a damaged file can never split a line or forge one.
+QString blankControls(QString text);
+
 // The list line of an entry: time, surname, first name, date of birth, repetition and duration texts,
-// joined by five blanks each; an empty field keeps its separators.
+// joined by five blanks each; an empty field keeps its separators. The texts pass blankControls.
 QString listLine(const KlientTiming& entry, const DateTimeFormat& format, ListTime time = ListTime::Rounded);
 
 }  // namespace orvana

@@ -60,8 +60,9 @@ QString summaryPath(const QString& stem, const QString& clientFolder) {
 }
 
 QStringList headerLines(const KlientTiming& entry, int language) {
-    return {entry.jj.text() + QLatin1Char(' ') + entry.pp.text(), FATisk(8, language) + entry.dnr.text(),
-            entry.phone.text(), entry.email.text(), kSeparator};
+    return {blankControls(entry.jj.text() + QLatin1Char(' ') + entry.pp.text()),
+            FATisk(8, language) + blankControls(entry.dnr.text()), blankControls(entry.phone.text()),
+            blankControls(entry.email.text()), kSeparator};
 }
 
 QString minutesText(int seconds, const QString& decimalSeparator) {

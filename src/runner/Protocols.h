@@ -39,7 +39,8 @@ void waitForFile(const QString& storedPath, const std::function<void()>& pause);
 // 0podadr.txt exists; without 0cestaEx.txt the summary lies in C:\OrvanaTherapy\Protocol.
 QString summaryPath(const QString& stem, const QString& clientFolder);
 
-// The five header lines of a new protocol summary, from the run's entry.
+// The five header lines of a new protocol summary, from the run's entry; control characters in the
+// client's texts are written as blanks.
 QStringList headerLines(const KlientTiming& entry, int language);
 
 // The run's length in minutes as a summary shows it: seconds / 6 rounded half to even, / 10, with the

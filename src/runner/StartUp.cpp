@@ -1,6 +1,8 @@
 #include "runner/StartUp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Codes.h"
 #include "core/FileError.h"
@@ -9,17 +11,54 @@
 
 namespace orvana::startup {
 
-int readMilliseconds(const QString& name, int fallback) {
-    if (!SettingsStore::exists(name)) return fallback;
-    const QString line = SettingsStore::readLine(name).trimmed();
-    bool ok = false;
-    const int value = line.toInt(&ok, 10);
-    if (!ok)
-        throw FileError(SettingsStore::path(name), QStringLiteral("'%1' is not a whole number").arg(line));
-    if (value < 0)
-        throw FileError(SettingsStore::path(name),
-                        QStringLiteral("'%1' is not a number of milliseconds").arg(line));
-    return value;
+namespace {
+
+namespace St = SettingsStore;
+
+// Reads a value file with `read`, or gives the default when it is missing, unreadable or refused.
+template <typename Read, typename Usable>
+SettingValue readSetting(const QString& name, int fallback, Read read, Usable usable) {
+    if (!St::exists(name)) return {fallback, false};
+    try {
+        const std::optional<int> value = read(name);
+        if (value && usable(*value)) return {*value, false};
+    } catch (const FileError&) {
+        // A value file shorter than its value, or one that cannot be read at all.
+    }
+    return {fallback, true};
+}
+
+}  // namespace
+
+SettingValue readMilliseconds(const QString& name, int fallback) {
+    return readSetting(
+        name, fallback,
+        [](const QString& n) -> std::optional<int> {
+            bool ok = false;
+            const int value = St::readLine(n).trimmed().toInt(&ok, 10);
+            return ok ? std::optional<int>(value) : std::nullopt;
+        },
+        [](int ms) { return ms >= 0 && ms <= kMaxPauseMs; });
+}
+
+SettingValue readLanguage() {
+    return readSetting(
+        files::kLangv, 0, [](const QString& n) { return std::optional<int>(St::readInt(n)); },
+        [](int) { return true; });
+}
+
+SettingValue readRefreshCode() {
+    return readSetting(
+        files::kRefresh, 0, [](const QString& n) { return std::optional<int>(St::readInt(n)); },
+        [](int code) { return code >= 0 && code <= 5; });
+}
+
+SettingValue readFontScale() {
+    SettingValue size = readSetting(
+        files::kFontScale, kDefaultFontSize,
+        [](const QString& n) { return std::optional<int>(St::readByte(n)); }, [](int) { return true; });
+    size.value = std::clamp(size.value, kSmallestFontSize, kLargestFontSize);
+    return size;
 }
 
 QString stationNumberFromLine(const QString& line) {

@@ -4,10 +4,31 @@
 
 namespace orvana::startup {
 
-// The pauses Slower1 and Slower2: the first line of their file as a whole number of milliseconds, or
-// the fallback when the file is missing. A line that is not a whole number throws FileError, and so does
-// a negative one: a pause of less than nothing would never end.
-int readMilliseconds(const QString& name, int fallback);
+// A setting that has a default: its value, or the default when the file is missing. A file that is
+// there but cannot be read or holds no usable value is damaged: it reads as the default too, and
+// `damaged` asks the caller to report it (once). A damaged setting never stops start-up or a refresh.
+struct SettingValue {
+    int value = 0;
+    bool damaged = false;
+};
+
+// The longest short wait a Slower file may set: a pause of minutes is no setting but damage (a poll
+// pause of 2147483647 ms would hang start-up for 24 days).
+inline constexpr int kMaxPauseMs = 10000;
+
+// The pauses Slower1 and Slower2: the first line of their file as a whole number of milliseconds,
+// 0..kMaxPauseMs; any other line is damaged.
+SettingValue readMilliseconds(const QString& name, int fallback);
+// The language index from dLangv.dat (default 0). Any whole value is kept: outside 0..4 every text reads
+// "?????????", as in the other windows; only a file too short for a value is damaged.
+SettingValue readLanguage();
+// The refresh code from datRefresh.dat (default 0); a value outside 0..5 is damaged.
+SettingValue readRefreshCode();
+inline constexpr int kDefaultFontSize = 8;
+inline constexpr int kSmallestFontSize = 8;
+inline constexpr int kLargestFontSize = 12;
+// The font size from datFontScale.dat (default 8); a size outside 8..12 is brought to the nearer end.
+SettingValue readFontScale();
 
 // The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
 // around it ignored. Anything else gives an empty text: such a line names no station, and taken as it

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/FileError.h"
+#include "core/KeptFiles.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
+#include "schedule/DamageReports.h"
 #include "schedule/ScheduleOrder.h"
 #include "schedule/Timings.h"
 #include "schedule/WorkingCopy.h"
@@ -37,17 +39,6 @@ const QString kKon11 = QStringLiteral("Kon11 Konverze 2");
 
 QString workingCopyPath() { return files::privatePath(files::kWorkingCopy); }
 QString mergedPath() { return files::privatePath(files::kMergedTimings); }
-
-// A schedule file read and checked slot by slot: nothing built from a damaged file is written anywhere.
-void readChecked(const QString& path, ScheduleTable& table) {
-    readScheduleFile(path, table);
-    checkEntries(path, table);
-}
-
-QString damagedPeerText(const FileError& error) {
-    return QStringLiteral("The timings of another station were skipped: the file is damaged.\n%1\n%2")
-        .arg(error.path(), error.reason());
-}
 
 // Marks a chain as under way for as long as the guard lives, also when a link throws.
 class RunningMark {
@@ -124,17 +115,43 @@ bool MaintenanceChain::takeWorkingCopy(const QString& from) {
     }
 }
 
-// Reads the working copy of `from` and deletes it. A damaged copy is reported under the name of the
-// file it was taken from.
-void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into) {
+// Reads the working copy of `from` and deletes it. A copy damaged as a whole (short, an impossible
+// count) is reported under the name of the file it was taken from. Unusable entries are left out and
+// reported; with `keepDamaged` the file as it was is kept first, since what is read here is written back.
+void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged) {
     const QString copy = workingCopyPath();
     try {
-        readChecked(copy, into);
+        readScheduleFile(copy, into);
     } catch (const FileError& error) {
         deleteFile(copy);
         throw FileError(from, error.reason());
     }
+    try {
+        const QList<int> leftOut = leaveOutUnusable(into);
+        if (!leftOut.isEmpty()) reportLeftOut(from, leftOut, keepDamaged ? copy : QString());
+    } catch (...) {
+        deleteFile(copy);
+        throw;
+    }
     deleteFile(copy);
+}
+
+// The chain's own files in the private folder: an unusable entry is left out like any other.
+void MaintenanceChain::readServable(const QString& path, ScheduleTable& into) {
+    readScheduleFile(path, into);
+    const QList<int> leftOut = leaveOutUnusable(into);
+    if (!leftOut.isEmpty()) reportLeftOut(path, leftOut, QString());
+}
+
+// Reported once per file and set of slots; the copy of the file as it was is made before the report,
+// and only the first time, so the file is kept once however often a refresh meets it.
+void MaintenanceChain::reportLeftOut(const QString& file, const QList<int>& leftOut,
+                                     const QString& keepFrom) {
+    QString key = file;
+    for (const int slot : leftOut) key += QLatin1Char(' ') + QString::number(slot);
+    if (!reported_.first(key)) return;
+    const QString kept = keepFrom.isEmpty() ? QString() : keepAsideFrom(keepFrom, file, clock_.now());
+    host_.showMessage(damage::unusableEntriesText(file, leftOut, kept, settings.language));
 }
 
 bool MaintenanceChain::deleteWithRetries(const QString& path) {
@@ -172,7 +189,7 @@ void MaintenanceChain::KontrolaNekovert() {
             return;
         }
         checkpoint(kKon5);
-        readWorkingCopy(entered, table_);
+        readWorkingCopy(entered, table_, /*keepDamaged=*/true);
     } else {
         table_.zero();
     }
@@ -214,7 +231,7 @@ void MaintenanceChain::SynchrCloud() {
             return;
         }
         checkpoint(kKon8);
-        readWorkingCopy(entered, table_);
+        readWorkingCopy(entered, table_, /*keepDamaged=*/false);
     } else {
         table_.zero();
     }
@@ -246,20 +263,24 @@ void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
         }
         checkpoint(kKon9);
         try {
-            readWorkingCopy(path, other_);
+            readWorkingCopy(path, other_, /*keepDamaged=*/false);
         } catch (const FileError& error) {
-            host_.showMessage(damagedPeerText(error));
+            // A peer's file is only ever read: its station mends it, this one goes on without it.
+            if (reported_.first(error.path() + QLatin1Char(' ') + error.reason()))
+                host_.showMessage(damage::message(damage::kDamagedPeerFile, settings.language, error.path()));
             continue;
         }
 
         const int before = e;
         const int n = other_.count();
+        // Empty entries (a peer's gaps, its unused slots up to a count of 30000) are skipped: Seradit
+        // would drop them, and meanwhile they would push later stations' timings out of the table.
         if (e == 0) {
-            for (int j = 1; j <= n; ++j) table_[j] = other_[j];
-            e = n;
+            for (int j = 1; j <= n; ++j)
+                if (other_[j].POZDAT > 0) table_[++e] = other_[j];
         } else {
             for (int j = 1; j <= n; ++j) {
-                if (index.contains(other_[j])) continue;
+                if (!(other_[j].POZDAT > 0) || index.contains(other_[j])) continue;
                 if (e >= ScheduleTable::kSlots) {
                     overflow = true;
                     break;
@@ -280,7 +301,7 @@ void MaintenanceChain::Seradit() {
         stopped_ = true;
         return;
     }
-    readChecked(merged, table_);
+    readServable(merged, table_);
     deleteFile(merged);
 
     const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
@@ -301,7 +322,7 @@ void MaintenanceChain::Konverze() {
         stopped_ = true;
         return;
     }
-    readChecked(merged, table_);
+    readServable(merged, table_);
     checkpoint(kKon10a);
 
     output_.zero();
@@ -324,7 +345,7 @@ void MaintenanceChain::Konverze() {
 
 void MaintenanceChain::SeraditKonvert() {
     const QString schedule = ownSchedule();
-    readChecked(schedule, table_);
+    readServable(schedule, table_);
 
     const double now = clock_.now();
     keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });

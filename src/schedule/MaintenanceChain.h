@@ -4,6 +4,7 @@
 
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
+#include "schedule/DamageReports.h"
 
 namespace orvana {
 
@@ -35,13 +36,16 @@ struct ChainSettings {
 // Every link works on whole files; a failed file operation throws FileError and abandons the chain.
 //
 // What the chain does when a file it needs is missing or damaged:
-// - this station's entered timings damaged (short, a count or a slot no writer makes): FileError naming
+// - an entry whose codes or time are unusable, in any file: it is left out (no runs), the others are
+//   served as usual, and a message names the file and the slots, once while the program runs; before
+//   such an entry leaves this station's entered timings the file as it was is kept in the private folder;
+// - this station's entered timings damaged as a whole (short, a count no writer makes): FileError naming
 //   the file; the chain stops and the file stays as it is;
 // - this station's entered timings cannot be copied within the wait: "Error KontrolaNekonvert 1" leaves
 //   the file as it is and the chain goes on; "Error SynchronCLoud 2" stops the chain, so the station
 //   schedule keeps its runs;
-// - another station's file damaged: a message names it and the merge goes on without it; a peer's file
-//   is only ever copied, never written;
+// - another station's file damaged as a whole: a message names it (once) and the merge goes on without
+//   it; a peer's file is only ever copied, never written;
 // - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
 //   and the station schedule stays as it is.
 // Every wait for a copied or written file ends after kWaitPauses pauses.
@@ -78,7 +82,9 @@ private:
 
     // The file procedures every link uses.
     bool takeWorkingCopy(const QString& from);
-    void readWorkingCopy(const QString& from, ScheduleTable& into);
+    void readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged);
+    void readServable(const QString& path, ScheduleTable& into);
+    void reportLeftOut(const QString& file, const QList<int>& leftOut, const QString& keepFrom);
     bool deleteWithRetries(const QString& path);
     bool writeAndWait(const QString& path, const ScheduleTable& table);
     void writeAndWaitOrThrow(const QString& path, const ScheduleTable& table);
@@ -96,6 +102,7 @@ private:
     ScheduleTable other_;
     bool running_ = false;
     bool stopped_ = false;
+    damage::ReportedOnce reported_;
 };
 
 }  // namespace orvana

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/Codes.h"
-#include "core/FileError.h"
 
 namespace orvana {
 
@@ -13,11 +12,6 @@ namespace {
 
 // Every step and duration is a whole number of hours; counting in hours keeps the step counts exact.
 long long wholeHours(double days) { return std::llround(days * 24.0); }
-
-template <int Capacity>
-bool tooLong(const ShortString<Capacity>& s) {
-    return s.length > Capacity;
-}
 
 // Within a range of doubles of one spacing u (|t| from 2^(e-1) to 2^e), adding `step` to a multiple of u
 // rounds the sum to the multiple of u nearest to it, so every addition adds the same whole number b of
@@ -132,19 +126,24 @@ QString entryFault(const KlientTiming& timing) {
         return QStringLiteral("repetition code %1 outside 0..%2").arg(timing.opak).arg(kOpakCodes - 1);
     if (timing.delka < 0 || timing.delka >= kDelkaCodes)
         return QStringLiteral("duration code %1 outside 0..%2").arg(timing.delka).arg(kDelkaCodes - 1);
-    if (tooLong(timing.pp) || tooLong(timing.jj) || tooLong(timing.dnr) || tooLong(timing.phone) ||
-        tooLong(timing.email) || tooLong(timing.adresaAkt) || tooLong(timing.pozn))
-        return QStringLiteral("a text longer than its field");
     return {};
 }
 
-void checkEntries(const QString& path, const ScheduleTable& table) {
-    for (int i = 1; i <= table.count(); ++i) {
-        const QString fault = entryFault(table[i]);
-        if (!fault.isEmpty())
-            throw FileError(path,
-                            QStringLiteral("damaged schedule file: slot %1 holds %2").arg(i).arg(fault));
+QList<int> leaveOutUnusable(ScheduleTable& table) {
+    QList<int> leftOut;
+    const int count = std::clamp(table.count(), 0, ScheduleTable::kSlots);
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (!entryFault(table[i]).isEmpty()) {
+            leftOut.append(i);
+            continue;
+        }
+        if (++kept != i) table[kept] = table[i];
     }
+    if (leftOut.isEmpty()) return leftOut;
+    for (int i = kept + 1; i <= count; ++i) table[i].clear();
+    table.setCount(kept);
+    return leftOut;
 }
 
 }  // namespace orvana

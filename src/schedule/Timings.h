@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "core/ScheduleTable.h"
@@ -45,11 +46,13 @@ long long addStepsWhileNotAfter(double& t, double step, double until, long long 
 // and the remaining timings are skipped.
 int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs, bool& overflow);
 
-// Why slot entry `timing` cannot be used (a date-time that is not one, a code outside its table, a text
-// longer than its field); empty when it can.
+// Why an entry cannot be used (a date-time that is not one, a code outside its table); empty when it
+// can. A text whose length byte lies past its field is no fault: it reads as the whole field.
 QString entryFault(const KlientTiming& timing);
 
-// Checks slots 1..count of a table read from `path`; throws FileError naming the file and the slot.
-void checkEntries(const QString& path, const ScheduleTable& table);
+// Leaves the unusable entries of slots 1..count out of a table just read: the usable ones move up in
+// their order and the count drops by the entries left out, whose slots (as read) are returned. An empty
+// entry is usable; it is the clean-up's to drop.
+QList<int> leaveOutUnusable(ScheduleTable& table);
 
 }  // namespace orvana

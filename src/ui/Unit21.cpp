@@ -18,6 +18,8 @@
 #include "l10n/Messages.h"
 #include "runner/ListLine.h"
 #include "runner/Protocols.h"
+#include "runner/ScheduleAtStart.h"
+#include "schedule/DamageReports.h"
 #include "ui_Unit21.h"
 
 namespace orvana {
@@ -166,15 +168,15 @@ void TForm21::Nastav() {
 
     // 6. Language.
     // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
-    Languagem = St::exists(kLangv) ? St::readInt(kLangv) : 0;
+    Languagem = takeSetting(kLangv, startup::readLanguage());
 
     // 7. The running-program marker: a marker left from before means the program is running or crashed.
     if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) TimerPocetOken->start(4000);
     St::createMarker(kRunOVXim);
 
     // 8., 9. Pauses.
-    Slower1 = startup::readMilliseconds(kSlower1, 20);
-    Slower2 = startup::readMilliseconds(kSlower2, 300);
+    Slower1 = takeSetting(kSlower1, startup::readMilliseconds(kSlower1, 20));
+    Slower2 = takeSetting(kSlower2, startup::readMilliseconds(kSlower2, 300));
     TimerSouborAll();
 
     // 10. Flags and the run's names.
@@ -187,8 +189,7 @@ void TForm21::Nastav() {
     ui->Datum_Naroz->clear();
 
     // 11. Font sizes.
-    int stored = St::exists(kFontScale) ? St::readByte(kFontScale) : 8;
-    if (stored < 1) stored = 8;
+    const int stored = takeSetting(kFontScale, startup::readFontScale());
     const startup::FontSizes sizes = startup::fontSizes(stored, scaleWindows);
     ScaleFontTXT = sizes.main;
     ScaleFontTXTSec = sizes.secondary;
@@ -261,23 +262,22 @@ void TForm21::Nastav() {
     // 21. A schedule of the older format becomes this station's entered timings.
     const QString entered = enteredTimings(AdrSmerP, PCStanice);
     const QString oldFormat = AdrSmerP + kOldFormatTimings;
-    if (fileExists(oldFormat)) {
-        readOldScheduleFile(oldFormat, KlientSzn);
-        deleteFile(entered);
-        writeScheduleFile(entered, KlientSzn);
-        protocols::waitForFile(entered, [this] { CasovacSleep(); });
-        deleteFile(oldFormat);
-    }
+    if (fileExists(oldFormat))
+        startup::convertOlderFormat(
+            oldFormat, entered, KlientSzn, services.clock->now(), Languagem, [this] { CasovacSleep(); },
+            [this](const QString& text) { showMessage(text); });
 
     // 22.
     services.pump->processEvents();
     restoreWindow();
 
-    // 23. Schedule files; runs that fell due while the program was not running are logged.
+    // 23. Schedule files; runs that fell due while the program was not running are logged. A damaged
+    // station schedule holds no runs to log; the refresh below rebuilds it.
     const QString schedule = stationSchedule(PCStanice);
     if (fileExists(entered)) {
-        if (fileExists(schedule)) {
-            readScheduleFile(schedule, KlientSzn);
+        if (fileExists(schedule) &&
+            startup::readScheduleForLostRuns(schedule, KlientSzn, services.clock->now(), Languagem,
+                                             [this](const QString& text) { showMessage(text); })) {
             protocols::loadLostRunLog(MemodataMinula);
             const double now = services.clock->now();
             const bool summaries = St::exists(kProtokolSUMA);
@@ -319,7 +319,7 @@ void TForm21::NaCtiData() {
     refreshGate.run([this] {
         RefreshNacti = true;
         pocitadlo = 0;
-        Refreshsh = St::readIntOr(files::kRefresh, 0);
+        Refreshsh = takeSetting(files::kRefresh, startup::readRefreshCode());
 
         chain.settings.station = PCStanice;
         chain.settings.timingFolder = AdrSmerP;
@@ -462,6 +462,16 @@ void TForm21::ProcolSUMprintZtrata() {
 void TForm21::MemoWishPrint() {
     MemoWish.clear();
     for (const QString& line : protocols::wishLines()) MemoWish.add(line);
+}
+
+// --- damaged settings ---
+
+// A damaged setting reads as its default and is reported once while the program runs.
+int TForm21::takeSetting(const QString& name, const startup::SettingValue& setting) {
+    if (setting.damaged && reportedDamage_.first(name))
+        showMessage(damage::message(damage::kDamagedSetting, Languagem, St::path(name),
+                                    QString::number(setting.value)));
+    return setting.value;
 }
 
 // --- ChainHost ---

@@ -10,6 +10,7 @@
 #include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
+#include "schedule/DamageReports.h"
 #include "schedule/MaintenanceChain.h"
 
 namespace Ui {
@@ -134,6 +135,8 @@ private:
     void guarded(const std::function<void()>& op);
     void restoreIdleButtons();
     void listRuns(const ScheduleTable& table, int count, ListTime time);
+    int takeSetting(const QString& name, const startup::SettingValue& setting);
+    damage::ReportedOnce reportedDamage_;
     std::unique_ptr<TForm1> ownForm1_;
 };
 

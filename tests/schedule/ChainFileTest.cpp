@@ -60,8 +60,9 @@ TEST_F(ChainTest, ChainFromEnteredTimingToRuns) {
     EXPECT_FALSE(fileExists(schedule("0")));
 }
 
-// This station's own file damaged: the chain stops with a file error naming it, and nothing is
-// written over it or over the schedules built before.
+// This station's own file damaged as a whole (it has no default and cannot be rebuilt): the chain stops
+// with a file error naming it, and nothing is written over it or over the schedules built before.
+// Damaged entries in a whole file are left out instead (DamagedEntriesTest).
 struct OwnDamage {
     const char* name;
     std::function<void(const QString&)> damage;
@@ -70,8 +71,7 @@ struct OwnDamage {
 const OwnDamage kOwnDamage[] = {
     {"ShortFile", [](const QString& p) { writeWholeFile(p, readWholeFile(p).left(5000)); }},
     {"CountPastTheTable", [](const QString& p) { patchBytes(p, kCountOffset, qint32{40000}); }},
-    {"TimeNotANumber", [](const QString& p) { patchBytes(p, 328, double{std::nan("")}); }},
-    {"RepetitionCodeOutOfTable", [](const QString& p) { patchBytes(p, 352 + 336, qint32{1000}); }},
+    {"NegativeCount", [](const QString& p) { patchBytes(p, kCountOffset, qint32{-2}); }},
 };
 
 class OwnDamageCases : public ChainTest, public ::testing::WithParamInterface<OwnDamage> {};

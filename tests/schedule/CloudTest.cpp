@@ -167,33 +167,18 @@ TEST_F(ChainTest, FullMergedTableStopsWithOneMessage) {
     EXPECT_EQ(host.messages.count(QStringLiteral("Kon9 SynchronCLoud 3")), 1);  // station 2 was not read
 }
 
-// A peer's damaged file is reported by name and left out; it is never written.
+// A peer's file damaged as a whole is reported by name and left out; it is never written. (A peer's file
+// with unusable entries is served without them: DamagedEntriesTest.)
 struct PeerDamage {
     const char* name;
     std::function<void(const QString&)> damage;
 };
-
-void writeWithSlot(const QString& path, const std::function<void(KlientTiming&)>& spoil) {
-    ScheduleTable t = tableOf({kNovak, timing("Second", kNoon + 3)});
-    spoil(t[2]);
-    writeScheduleFile(path, t);
-}
 
 const PeerDamage kPeerDamage[] = {
     {"ShortFile", [](const QString& p) { writeWholeFile(p, QByteArray(352 * 100, '\0')); }},
     {"EmptyFile", [](const QString& p) { writeWholeFile(p, QByteArray()); }},
     {"CountPastTheTable", [](const QString& p) { patchBytes(p, kCountOffset, qint32{30001}); }},
     {"NegativeCount", [](const QString& p) { patchBytes(p, kCountOffset, qint32{-1}); }},
-    {"TimeNotANumber",
-     [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.POZDAT = std::nan(""); }); }},
-    {"TimeInfinite",
-     [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.POZDAT = HUGE_VAL; }); }},
-    {"RepetitionCodeOutOfTable",
-     [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.opak = 14; }); }},
-    {"DurationCodeNegative",
-     [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.delka = -3; }); }},
-    {"TextLengthPastItsField",
-     [](const QString& p) { writeWithSlot(p, [](KlientTiming& t) { t.pp.length = 200; }); }},
 };
 
 class PeerDamageCases : public ChainTest, public ::testing::WithParamInterface<PeerDamage> {};
@@ -209,12 +194,13 @@ TEST_P(PeerDamageCases, DamagedPeerFileIsReportedSkippedAndLeftAlone) {
     const QDateTime modified = QFileInfo(root.native(entered("4", kShared))).lastModified();
 
     chain.run();
+    chain.run();  // reported once, not at every refresh
 
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages.first().contains(QStringLiteral("C:\\Shared\\TTimingN4.dat")))
-        << host.messages.first().toStdString();
-    EXPECT_TRUE(host.messages.first().contains(QStringLiteral("damaged")))
-        << host.messages.first().toStdString();
+    EXPECT_EQ(host.messages.first(),
+              QStringLiteral("The file C:\\Shared\\TTimingN4.dat is damaged (too short, or "
+                             "with an impossible count of entries); the timings of this "
+                             "station were skipped."));
     EXPECT_EQ(surnames(readTable(merged())), (QStringList{"Svoboda", "Own"}));
     EXPECT_EQ(readTable(schedule()).count(), 2);
     EXPECT_EQ(bytesOf(entered("4", kShared)), before);

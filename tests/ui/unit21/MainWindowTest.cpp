@@ -138,19 +138,6 @@ TEST(StartUp, OlderFormatBecomesTheEnteredTimings) {
                            QStringLiteral("15.3.2024 11:00     Stara     Eva          0     0/5")}));
 }
 
-TEST(StartUp, ADamagedStationScheduleStopsStartUpAndIsKept) {
-    MainWindowHarness h;
-    writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("B"), dayCount(2024, 3, 15, 9, 0))});
-    writeWholeFile(kK0, QByteArray(1000, 'x'));
-    TForm21& f = h.start();
-    ASSERT_EQ(h.dialogs.errors.size(), 1);
-    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingK0.dat")));
-    EXPECT_EQ(readWholeFile(kK0), QByteArray(1000, 'x'));
-    EXPECT_FALSE(f.NaCtiDataBusy());
-    EXPECT_TRUE(child<QWidget>(f, "Play")->isEnabled());
-    EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
-}
-
 TEST(StartUp, AMissingOrBrokenPictureDoesNotKeepTheScheduleFromLoading) {
     for (const bool broken : {false, true}) {
         MainWindowHarness h;
@@ -354,12 +341,12 @@ TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
 TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
     MainWindowHarness h;
     TForm21& f = h.start();
-    writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\datRefresh.dat"), "x");  // too short for a value
+    writeWholeFile(kN0, "x");  // this station's timings damaged as a whole: the chain stops
     child<QCheckBox>(f, "PrepisShodne")->click();
     ASSERT_EQ(h.dialogs.errors.size(), 1);
-    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("datRefresh.dat")));
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
     EXPECT_FALSE(f.NaCtiDataBusy());
-    St::writeInt(files::kRefresh, 0);
+    writeTable(kN0, {});
     f.NaCtiData();
     EXPECT_EQ(h.dialogs.errors.size(), 1);
 }
@@ -370,9 +357,8 @@ TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
     St::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
     writeTable(kN0, {entry(QStringLiteral("Later"), QStringLiteral("L"), now + 5 * kMinuteDays)});
     TForm21& f = h.start();
-    // Once Play runs, the refresh code becomes unreadable: every periodic refresh from then on fails.
-    auto damage =
-        actAfter(h.pump, 5000, [] { writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\datRefresh.dat"), "x"); });
+    // Once Play runs, this station's timings become unreadable: every periodic refresh from then on fails.
+    auto damage = actAfter(h.pump, 5000, [] { writeWholeFile(kN0, "x"); });
     bool playingAfterTheFailure = false;
     auto look = actAfter(h.pump, 120'000, [&] {
         playingAfterTheFailure =
@@ -380,7 +366,7 @@ TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
     });
     f.PlayClick();  // returns when the loop ends: the run performed, the schedule empty
     ASSERT_GE(h.dialogs.errors.size(), 2);
-    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("datRefresh.dat")));
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
     EXPECT_TRUE(playingAfterTheFailure);
     EXPECT_EQ(readTable(kK0).count(), 0);
     // The loop's own end goes back to idle as usual.
