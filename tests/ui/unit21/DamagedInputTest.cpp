@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 #include "core/DriveMap.h"
 #include "core/Memo.h"
 #include "core/ScheduleFile.h"
