@@ -28,6 +28,23 @@ void QtDialogs::error(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), kTitle, text);
 }
 
+QtDialogs::~QtDialogs() {
+    for (const QPointer<QMessageBox>& box : std::as_const(notices_)) delete box.data();
+}
+
+void QtDialogs::notice(const QString& text) {
+    notices_.removeIf([](const auto& open) { return open.value().isNull(); });
+    if (notices_.contains(text)) return;
+    // No parent: a notice outlives whichever window was active, and does not keep the program from
+    // ending when the main window closes.
+    auto* box = new QMessageBox(QMessageBox::Information, kTitle, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    notices_.insert(text, box);
+}
+
 QString QtDialogs::openFile(const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), DriveMap::toNative(folder),
                                         filter);
