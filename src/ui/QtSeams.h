@@ -23,6 +23,7 @@ public:
     QString openFile(const QString& folder, const QString& filter) override;
 
 private:
+    QWidget* owner() const;
     // The notice boxes open now, by their text; a closed box deletes itself and drops out.
     QHash<QString, QPointer<QMessageBox>> notices_;
 };
