@@ -32,6 +32,9 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The error box of a failed file operation.
     virtual void error(const QString& text) = 0;
+    // A box that does not block: it returns at once and the box stays until the user closes it, so an
+    // unattended station goes on working. While a box with the same text is open, no second one opens.
+    virtual void notice(const QString& text) = 0;
     // A file-open dialog; an empty result when cancelled.
     virtual QString openFile(const QString& folder, const QString& filter) = 0;
 };

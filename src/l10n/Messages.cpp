@@ -218,6 +218,27 @@ constexpr Message kCatalogue[] = {
       u"Пожалуйста, выберите дату, время и повторение и нажмите «Сохранить»."}},
     {2090, {u"Ztracená data", u"Lost data", u"Verlorene Daten", u"Förlorade data", u"Потерянные данные"}},
     {2091, {u"Správa dat", u"Data management", u"Datenverwaltung", u"Datahantering", u"Управление данными"}},
+    // The program's own notices: a side product of a run that failed while the run goes on.
+    {9100,
+     {u"Souhrnný protokol klienta nelze zapsat. Terapie přesto probíhá.",
+      u"The client's protocol summary could not be written. The therapy goes ahead.",
+      u"Das Protokoll des Klienten konnte nicht geschrieben werden. Die Therapie läuft trotzdem.",
+      u"Klientens protokoll kunde inte skrivas. Terapin genomförs ändå.",
+      u"Не удалось записать протокол клиента. Терапия всё равно проводится."}},
+    {9101,
+     {u"Souhrnný protokol klienta nelze zapsat. Zmeškaná terapie je zapsána ve ztracených datech.",
+      u"The client's protocol summary could not be written. The missed therapy is in the lost data.",
+      u"Das Protokoll des Klienten konnte nicht geschrieben werden. Die versäumte Therapie steht in den "
+      u"verlorenen Daten.",
+      u"Klientens protokoll kunde inte skrivas. Den missade terapin finns i förlorade data.",
+      u"Не удалось записать протокол клиента. Пропущенная терапия записана в потерянных данных."}},
+    {9102,
+     {u"E-mailovou adresu nelze předat poštovnímu programu. Terapie přesto probíhá.",
+      u"The e-mail address could not be handed to the mailer. The therapy goes ahead.",
+      u"Die E-Mail-Adresse konnte nicht an das E-Mail-Programm übergeben werden. Die Therapie läuft "
+      u"trotzdem.",
+      u"E-postadressen kunde inte lämnas till e-postprogrammet. Terapin genomförs ändå.",
+      u"Не удалось передать адрес электронной почты почтовой программе. Терапия всё равно проводится."}},
     // Reports of damaged input: the program's own numbers. %1, %2, %3 are filled in by the caller.
     {9120,
      {u"Soubor %1 obsahuje nepoužitelná časování (pozice %2): kód opakování nebo délky mimo tabulku nebo "

@@ -16,6 +16,9 @@ namespace EmailHandoff {
 // A file that never shows up means the mailer would find nothing: it is then not started.
 inline constexpr int kMaxWaitPauses = 100;
 
+// The notice that the address file could not be written; the run goes on without the mailer.
+inline constexpr int kHandOffFailedMessage = 9102;
+
 // The stored path of the address file.
 QString addressFile();
 

@@ -17,6 +17,9 @@ inline const QString kPerformedPrefix = QStringLiteral("Orvana Therapy TIMING  "
 // The start of a lost-run entry.
 inline const QString kLostPrefix =
     QString::fromUtf8("Orvana Timing: !! NEPROBĚHLA Orvana Therapy / NO Orvana Therapy: ");
+// The notices that a protocol summary could not be written: for a performed run and for a lost one.
+inline constexpr int kSummaryNotWrittenMessage = 9100;
+inline constexpr int kLostSummaryNotWrittenMessage = 9101;
 // The wish memo holds this many lines.
 inline constexpr int kWishLines = 23;
 // The longest wait, in short pauses, for a working copy or a written file to appear (about 5 s of 100 ms

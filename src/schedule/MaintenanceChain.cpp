@@ -1,5 +1,6 @@
 #include "schedule/MaintenanceChain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FileError.h"
@@ -77,6 +78,7 @@ void MaintenanceChain::run() {
     if (running_) return;
     RunningMark mark(running_);
     stopped_ = false;
+    haveOldSchedule_ = false;
     KontrolaNekovert();
     if (!stopped_) SynchrCloud();
     if (!stopped_) Konverze();
@@ -332,6 +334,7 @@ void MaintenanceChain::Konverze() {
     if (PreplPamet) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
 
     const QString schedule = ownSchedule();
+    rememberOutstandingRuns(schedule);
     deleteWithRetries(schedule);
     checkpoint(kKon10b);
     writeAndWaitOrThrow(schedule, output_);
@@ -349,10 +352,84 @@ void MaintenanceChain::SeraditKonvert() {
 
     const double now = clock_.now();
     keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });
+    if (haveOldSchedule_) {
+        std::vector<KlientTiming> lost;
+        keepOutstandingRuns(now, lost);
+        // Handed back before the write: they are in no schedule written from here on.
+        lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
+    }
     deleteFile(schedule);
     writeAndWaitOrThrow(schedule, output_);
 
     if (settings.prepisShodne) collapseSameTimes();
+}
+
+// The expansion makes no run whose step has passed, and the timing of a single run is pruned once its time
+// has come. Rebuilt from the timings alone, the station schedule would lose every run that fell due without
+// being performed (Play off, or the loop busy with another run), and the run of a step that has just
+// passed but is stored up to 9 s later. So the schedule as it was is kept until SeraditKonvert.
+void MaintenanceChain::rememberOutstandingRuns(const QString& schedule) {
+    haveOldSchedule_ = false;
+    if (!settings.performsRuns || !fileExists(schedule)) return;
+    try {
+        readScheduleFile(schedule, other_);
+    } catch (const FileError&) {
+        return;  // a damaged schedule names no run anyone could perform; the refresh rebuilds it
+    }
+    haveOldSchedule_ = true;
+}
+
+// Adds to the new schedule in output_ the runs of the old one that it lacks: one not yet due stays; a due
+// one stays while it is at most kPlayReserve overdue, and whatever its age while the Play loop performs
+// the schedule; any other goes to `lost`, unless start-up has logged it already.
+void MaintenanceChain::keepOutstandingRuns(double now, std::vector<KlientTiming>& lost) {
+    haveOldSchedule_ = false;
+    // A run is stored at most this long after its step (0.0001 day, rounded to 0.00001 day).
+    constexpr double kStepToRun = kRunShift + 0.00001;
+    const double nearEnd = now + kStepToRun;
+    // The new runs an old one not yet due may be: those stored within kStepToRun from now, at the end.
+    std::vector<int> near;
+    for (int j = output_.count(); j >= 1 && output_[j].POZDAT < nearEnd; --j) near.push_back(j);
+
+    std::vector<KlientTiming> kept;
+    const int oldCount = std::clamp(other_.count(), 0, ScheduleTable::kSlots);
+    for (int i = oldCount; i >= 1; --i) {
+        const KlientTiming& run = other_[i];
+        if (!(run.POZDAT < nearEnd) || run.POZDAT <= 0 || !entryFault(run).isEmpty()) continue;
+        if (run.POZDAT >= now) {
+            const auto same = std::find_if(near.begin(), near.end(),
+                                           [&](int j) { return j != 0 && sameTiming(output_[j], run); });
+            if (same != near.end())
+                *same = 0;  // in the new schedule already
+            else
+                kept.push_back(run);
+        } else if (run.POZDAT <= settings.lostRunsLoggedUntil) {
+            continue;
+        } else if (settings.keepEveryDueRun || run.POZDAT >= now - kPlayReserve) {
+            kept.push_back(run);
+        } else {
+            lost.push_back(run);
+        }
+    }
+    if (kept.empty()) return;
+
+    int count = output_.count();
+    for (const KlientTiming& run : kept) {
+        if (count < ScheduleTable::kSlots)
+            output_[++count] = run;
+        else
+            lost.push_back(run);  // no slot left for it: it is logged rather than dropped
+    }
+    sortLatestFirst(output_, count);
+    output_.setCount(count);
+}
+
+std::vector<KlientTiming> MaintenanceChain::takeLostRuns() {
+    std::vector<KlientTiming> runs;
+    runs.swap(lostRuns_);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const KlientTiming& a, const KlientTiming& b) { return a.POZDAT < b.POZDAT; });
+    return runs;
 }
 
 // Runs closer than 0.001 day (86.4 s) to the next earlier run give way to it. The reference is the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <limits>
+#include <vector>
 
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
@@ -15,7 +17,8 @@ public:
     virtual ~ChainHost() = default;
     // CasovacSleep: keep the window alive for 100 ms (400 ms on a slow workstation).
     virtual void casovacSleep() = 0;
-    // A plain message box (error texts, message 2045, diagnostic checkpoints); returns when closed.
+    // A plain message box (error texts, message 2045, diagnostic checkpoints); returns when closed, or at
+    // once while the Play loop runs, whose stations are often unattended.
     virtual void showMessage(const QString& text) = 0;
     // The Play loop runs (the Play button is disabled and visible).
     virtual bool playRunning() const = 0;
@@ -29,6 +32,13 @@ struct ChainSettings {
     bool cloud = false;                                        // the CloudPC check box
     bool prepisShodne = false;                                 // the PrepisShodne check box
     int language = 0;                                          // for message 2045
+    // This station performs its runs (the primary station): a run of its schedule that fell due without
+    // being performed stays through a refresh for kPlayReserve after its time, and every such run stays
+    // while the Play loop is performing (`keepEveryDueRun`); one that a refresh drops is handed back as
+    // lost. Runs at or before `lostRunsLoggedUntil` were logged as lost by start-up and simply go.
+    bool performsRuns = false;
+    bool keepEveryDueRun = false;
+    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
 };
 
 // Turns the entered timings of one or ten stations into the station schedule:
@@ -48,6 +58,8 @@ struct ChainSettings {
 //   it; a peer's file is only ever copied, never written;
 // - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
 //   and the station schedule stays as it is.
+// No run of a station that performs its runs goes without a trace: a run of the old station schedule
+// that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost.
 // Every wait for a copied or written file ends after kWaitPauses pauses.
 class MaintenanceChain {
 public:
@@ -75,6 +87,10 @@ public:
     // Set when the station schedule ran out of slots; lives from one chain to the next.
     bool PreplPamet = false;
 
+    // The runs that refreshes took out of the station schedule without their being performed, earliest
+    // first; the window writes them to the lost-run log. Taking them empties the list.
+    std::vector<KlientTiming> takeLostRuns();
+
 private:
     QString ownEnteredTimings() const;
     QString ownSchedule() const;
@@ -93,6 +109,9 @@ private:
     // Appends the other stations' timings to the merged table holding `merged` timings.
     void mergeOtherStations(int& merged, bool& overflow);
     void collapseSameTimes();
+    // The station schedule as it was before Konverze replaces it, and its runs that the new one lacks.
+    void rememberOutstandingRuns(const QString& schedule);
+    void keepOutstandingRuns(double now, std::vector<KlientTiming>& lost);
 
     const Clock& clock_;
     ChainHost& host_;
@@ -103,6 +122,9 @@ private:
     bool running_ = false;
     bool stopped_ = false;
     damage::ReportedOnce reported_;
+    // other_ holds the station schedule as it was before this chain's Konverze.
+    bool haveOldSchedule_ = false;
+    std::vector<KlientTiming> lostRuns_;
 };
 
 }  // namespace orvana

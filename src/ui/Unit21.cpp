@@ -293,6 +293,8 @@ void TForm21::Nastav() {
                 }
             }
             protocols::saveLostRunLog(MemodataMinula);
+            // The refreshes take these out of the schedule without logging them again.
+            lostRunsLoggedUntil = now;
         }
     } else {
         KlientSzn.clear();
@@ -326,7 +328,16 @@ void TForm21::NaCtiData() {
         chain.settings.cloud = CloudPC;
         chain.settings.prepisShodne = ui->PrepisShodne->isChecked();
         chain.settings.language = Languagem;
-        chain.run();
+        chain.settings.performsRuns = !secondaryStation();
+        chain.settings.keepEveryDueRun = loopPerforming;
+        chain.settings.lostRunsLoggedUntil = lostRunsLoggedUntil;
+        try {
+            chain.run();
+        } catch (...) {
+            logLostRuns(chain.takeLostRuns());
+            throw;
+        }
+        logLostRuns(chain.takeLostRuns());
         CasovacSleep();
 
         ui->Seznamprehled->clear();
@@ -341,6 +352,21 @@ void TForm21::NaCtiData() {
         restoreWindow();
         services.pump->processEvents();
     });
+}
+
+// Runs that a refresh took out of the station schedule unperformed go to the lost-run log, and to their
+// lost-run protocols, as start-up's pass writes those it finds.
+void TForm21::logLostRuns(const std::vector<KlientTiming>& runs) {
+    if (runs.empty()) return;
+    protocols::loadLostRunLog(MemodataMinula);
+    for (const KlientTiming& run : runs) MemodataMinula.add(listLine(run, services.format));
+    protocols::saveLostRunLog(MemodataMinula);
+    if (!St::exists(files::kProtokolSUMA)) return;
+    for (const KlientTiming& run : runs) {
+        PRSAdresaProtAktt = run.adresaAkt.text();
+        PRSAdresaProtDirPod = run.pozn.text();
+        writeLostRunProtocol(run);
+    }
 }
 
 // The count and the runs of slots count..1, earliest first.
@@ -445,18 +471,36 @@ void TForm21::ProcolSUMprint() {
     const int count = std::clamp(KlientSznPlay.count(), 0, ScheduleTable::kSlots);
     if (count == 0 && (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots)) return;
     const int slot = (prenoscislo >= 1 && prenoscislo <= ScheduleTable::kSlots) ? prenoscislo : count;
-    protocols::appendSummaryEntry(
-        ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, KlientSznPlay[slot],
-        protocols::performedLine(services.clock->now(), timec, services.format, Languagem), Languagem,
-        [this] { CasovacSleep(); });
+    const KlientTiming run = KlientSznPlay[slot];
+    // A protocol is a side product: one that cannot be written is reported and the run goes on.
+    sideProduct(protocols::kSummaryNotWrittenMessage, [&] {
+        protocols::appendSummaryEntry(
+            ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
+            protocols::performedLine(services.clock->now(), timec, services.format, Languagem), Languagem,
+            [this] { CasovacSleep(); });
+    });
 }
 
 void TForm21::ProcolSUMprintZtrata() {
     if (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots) return;
-    const KlientTiming& run = KlientSzn[prenoscislo];
-    protocols::appendSummaryEntry(ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
-                                  protocols::lostLine(run.POZDAT, services.format), Languagem,
-                                  [this] { CasovacSleep(); });
+    writeLostRunProtocol(KlientSzn[prenoscislo]);
+}
+
+void TForm21::writeLostRunProtocol(const KlientTiming& lost) {
+    const KlientTiming run = lost;  // the list table may be refilled inside the writer's pauses
+    sideProduct(protocols::kLostSummaryNotWrittenMessage, [&] {
+        protocols::appendSummaryEntry(ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
+                                      protocols::lostLine(run.POZDAT, services.format), Languagem,
+                                      [this] { CasovacSleep(); });
+    });
+}
+
+void TForm21::sideProduct(int message, const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const FileError& e) {
+        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') + e.text());
+    }
 }
 
 void TForm21::MemoWishPrint() {
@@ -476,7 +520,15 @@ int TForm21::takeSetting(const QString& name, const startup::SettingValue& setti
 
 // --- ChainHost ---
 
-void TForm21::showMessage(const QString& text) { services.dialogs->message(text); }
+// While the loop performs runs, a message of a refresh (the clock's, say) must not hold it up.
+void TForm21::showMessage(const QString& text) {
+    if (playLoopOn())
+        services.dialogs->notice(text);
+    else
+        services.dialogs->message(text);
+}
+
+bool TForm21::playLoopOn() const { return ui && ui->STOP->isEnabled(); }
 
 bool TForm21::playRunning() const { return !ui->Play->isEnabled() && !ui->Play->isHidden(); }
 
@@ -515,17 +567,24 @@ void TForm21::closeEvent(QCloseEvent* event) {
 
 void TForm21::guarded(const std::function<void()>& op) {
     // An operation that starts while the Play loop runs (a clock tick or a button inside one of the
-    // loop's pauses) leaves the buttons to the loop: after the error box the loop goes on performing
-    // runs, rather than being stopped by a refresh that failed beside it.
-    const bool insidePlay = ui && ui->STOP->isEnabled();
+    // loop's pauses) leaves the buttons to the loop, and its error comes in a box that does not block:
+    // the loop goes on performing runs, rather than being stopped or held by a refresh that failed
+    // beside it.
+    const bool insidePlay = playLoopOn();
+    const auto report = [&](const QString& text) {
+        if (insidePlay) {
+            services.dialogs->notice(text);
+        } else {
+            services.dialogs->error(text);
+            restoreIdleButtons();
+        }
+    };
     try {
         op();
     } catch (const FileError& e) {
-        services.dialogs->error(e.text());
-        if (!insidePlay) restoreIdleButtons();
+        report(e.text());
     } catch (const std::exception& e) {
-        services.dialogs->error(QString::fromLocal8Bit(e.what()));
-        if (!insidePlay) restoreIdleButtons();
+        report(QString::fromLocal8Bit(e.what()));
     }
 }
 

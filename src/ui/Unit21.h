@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/Memo.h"
@@ -100,6 +101,11 @@ public:
     bool Tikani = false;
     // The program is ending (End, the chooser, the already-running question): what waits stops waiting.
     bool endRequested = false;
+    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
+    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
+    bool loopPerforming = false;
+    // Runs of the station schedule at or before this time were logged as lost by start-up.
+    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
 
     // The station chooser (created by the program after the main window; made on first use otherwise).
     TForm1* Form1 = nullptr;
@@ -134,6 +140,17 @@ private:
     // shown and the buttons return to idle; nothing escapes into the event loop.
     void guarded(const std::function<void()>& op);
     void restoreIdleButtons();
+    // The Play loop is on: messages then go into boxes that do not stop it.
+    bool playLoopOn() const;
+    // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not
+    // block, headed by catalogue message `message`; the run goes on.
+    void sideProduct(int message, const std::function<void()>& op);
+    void writeLostRunProtocol(const KlientTiming& run);
+    // Writes runs that a refresh took out of the station schedule unperformed to the lost-run log.
+    void logLostRuns(const std::vector<KlientTiming>& runs);
+    // A refresh has rebuilt the station schedule while the loop was starting `run`: the loop takes the
+    // run out of the schedule as it now is.
+    void removePerformedRun(const QString& schedule, const KlientTiming& run);
     void listRuns(const ScheduleTable& table, int count, ListTime time);
     int takeSetting(const QString& name, const startup::SettingValue& setting);
     damage::ReportedOnce reportedDamage_;

@@ -6,6 +6,7 @@
 // of the Stop button.
 
 #include <QPixmap>
+#include <algorithm>
 
 #include "Unit21.h"
 #include "core/DriveMap.h"
@@ -15,6 +16,7 @@
 #include "runner/ListLine.h"
 #include "runner/PlayLogic.h"
 #include "runner/Protocols.h"
+#include "schedule/ScheduleOrder.h"
 #include "ui_Unit21.h"
 
 namespace orvana {
@@ -92,6 +94,7 @@ void TForm21::PlayClick() {
 
         try {
             NaCtiData();
+            loopPerforming = true;
             RefreshNacti = false;
             CasovacSleep();
 
@@ -128,18 +131,24 @@ void TForm21::PlayClick() {
                     const QString email = run.email.text();
                     if (privateFileExists(files::kEmaTim) && play::addressQualifies(email)) {
                         EmailOdeslat = email;
-                        EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); });
+                        sideProduct(EmailHandoff::kHandOffFailedMessage, [&] {
+                            EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); });
+                        });
                     }
 
                     if (privateFileExists(files::kDaSTmr))
                         protocols::appendRunLog(TimingDataMemo, listLine(run, services.format));
 
-                    // A refresh since the loop read the schedule has rebuilt it already, keeping only runs
-                    // that were not yet due; the loop's own table is then out of date and is not written.
+                    // A refresh since the loop read the schedule has rebuilt it, keeping the runs that are
+                    // due and not yet performed, this one too; the loop's own table is then out of date
+                    // and the run is taken out of the schedule as it now is.
                     if (!RefreshNacti) {
                         run.clear();
                         KlientSznPlay.setCount(pcEe - 1);
                         writeScheduleFile(schedule, KlientSznPlay);
+                    } else {
+                        const KlientTiming performed = run;
+                        removePerformedRun(schedule, performed);
                     }
 
                     JeTiming = false;
@@ -165,6 +174,7 @@ void TForm21::PlayClick() {
         } catch (...) {
             // The loop is abandoned: nothing is due or running any more. The guard shows the error and
             // returns the buttons to idle.
+            loopPerforming = false;
             JeTiming = false;
             Z_Timer = false;
             TimerTherap->stop();
@@ -173,6 +183,7 @@ void TForm21::PlayClick() {
             throw;
         }
 
+        loopPerforming = false;
         clearNames(*ui);
         ui->Play->setEnabled(true);
         ui->Konec->setEnabled(true);
@@ -181,6 +192,22 @@ void TForm21::PlayClick() {
         ui->STOP->setEnabled(false);
         NaCtiData();
     });
+}
+
+void TForm21::removePerformedRun(const QString& schedule, const KlientTiming& run) {
+    if (!fileExists(schedule)) return;
+    readScheduleFile(schedule, KlientSznPlay);
+    const int count = std::clamp(KlientSznPlay.count(), 0, ScheduleTable::kSlots);
+    // The earliest run of that client at that time: the one the loop took from its own table.
+    for (int i = count; i >= 1; --i) {
+        if (!sameTiming(KlientSznPlay[i], run)) continue;
+        for (int j = i; j < count; ++j) KlientSznPlay[j] = KlientSznPlay[j + 1];
+        KlientSznPlay[count].clear();
+        KlientSznPlay.setCount(count - 1);
+        writeScheduleFile(schedule, KlientSznPlay);
+        break;
+    }
+    pcEe = KlientSznPlay.count();
 }
 
 void TForm21::STOPClick() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <array>
 
 #include "core/SettingsFiles.h"
@@ -173,6 +174,22 @@ TEST(Messages, WeekdayNamesRunFromSundayToSaturday) {
         EXPECT_EQ(Denvtydnu(den, kLanguageEnglish), u"?????????") << den;
     }
     EXPECT_EQ(Denvtydnu(1, 7), u"?????????");
+}
+
+// The notices of a run's side products that failed: the program's own messages, in every language and
+// distinct from each other.
+TEST(Messages, TheNoticesOfFailedSideProductsHaveTheirOwnTextInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        QStringList texts;
+        for (int number : {9100, 9101, 9102}) {
+            const QString text = FATisk(number, language);
+            EXPECT_NE(text, kUnknownMessage) << "message " << number << ", language " << language;
+            EXPECT_FALSE(texts.contains(text)) << "message " << number << ", language " << language;
+            texts.append(text);
+        }
+    }
+    EXPECT_EQ(FATisk(9100, kLanguageEnglish),
+              u"The client's protocol summary could not be written. The therapy goes ahead.");
 }
 
 }  // namespace

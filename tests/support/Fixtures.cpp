@@ -43,6 +43,8 @@ bool ScriptedDialogs::confirm(const QString& text) {
 
 void ScriptedDialogs::error(const QString& text) { errors.append(text); }
 
+void ScriptedDialogs::notice(const QString& text) { notices.append(text); }
+
 QString ScriptedDialogs::openFile(const QString&, const QString&) {
     if (files.empty()) return {};
     QString f = files.front();

@@ -53,11 +53,13 @@ public:
     void message(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
+    void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
     QStringList messages;       // plain message boxes, in order
     QStringList confirmations;  // questions asked
     QStringList errors;         // error boxes
+    QStringList notices;        // boxes that do not block, every one asked for
     std::deque<bool> answers;   // answers to questions; Yes when none is left
     std::deque<QString> files;  // answers to file-open dialogs; cancel when none is left
     // Runs inside a message box, as a user acting while it is open would.

@@ -100,6 +100,60 @@ TEST(StartUp, LostRunIsLoggedOnceAndTheRefreshDropsIt) {
     EXPECT_EQ(readTable(kK0).count(), 1);
 }
 
+TEST(StartUp, ALostRunIsNeitherLoggedAgainByTheRefreshesNorPerformed) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    MainWindowHarness h(now);
+    St::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
+    St::createMarker(files::kDaSTmr);
+    // Due 5 minutes before the start: within the reserve a refresh grants, but start-up logs it.
+    const KlientTiming lost = entry(QStringLiteral("Lost"), QStringLiteral("L"), now - 5 * kMinuteDays);
+    const KlientTiming coming = entry(QStringLiteral("Coming"), QStringLiteral("C"), now + 60 * kMinuteDays);
+    writeTable(kN0, {coming, lost});
+    writeTable(kK0, {coming, lost});
+    TForm21& f = h.start();
+    ASSERT_EQ(fileLines(kLostLog).size(), 1);
+    EXPECT_EQ(listed(f).size(), 1);
+
+    h.pump.run(5 * 60'000);  // five refreshes
+    // Play performs what is due: nothing, so Stop once it waits for the coming run.
+    auto stop = actAfter(h.pump, 5000, [&] { child<QPushButton>(f, "STOP")->click(); });
+    f.PlayClick();
+    EXPECT_EQ(fileLines(kLostLog).size(), 1);
+    EXPECT_EQ(readWholeFile(QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt")), QByteArray());
+    EXPECT_EQ(readTable(kK0).count(), 1);
+}
+
+TEST(StartUp, ALostRunWhoseProtocolCannotBeWrittenStopsNothing) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    MainWindowHarness h(now);
+    St::createMarker(files::kProtokolSUMA);
+    St::createMarker(files::kStartAutoCas);
+    // The protocol folder lies on a share that is offline.
+    St::writeLine(files::kCestaEx, QStringLiteral("Q:\\Offline\\Prot"));
+    const std::vector<KlientTiming> lost{
+        clientEntry(QStringLiteral("Lost"), QStringLiteral("A"), {}, {}, QStringLiteral("LostA"),
+                    QStringLiteral("Lost A"), now - 120 * kMinuteDays),
+        clientEntry(QStringLiteral("Lost"), QStringLiteral("B"), {}, {}, QStringLiteral("LostB"),
+                    QStringLiteral("Lost B"), now - 60 * kMinuteDays)};
+    const KlientTiming coming = entry(QStringLiteral("Coming"), QStringLiteral("C"), now + 60 * kMinuteDays);
+    writeTable(kN0, {coming});
+    writeTable(kK0, {coming, lost[1], lost[0]});
+
+    TForm21& f = h.start();
+    EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
+    // Reported in boxes that do not block, one for each lost run (the window shows one box per text).
+    ASSERT_EQ(h.dialogs.notices.size(), 2);
+    for (const QString& notice : h.dialogs.notices) {
+        EXPECT_TRUE(notice.startsWith(FATisk(protocols::kLostSummaryNotWrittenMessage, 0)));
+        EXPECT_TRUE(notice.contains(QStringLiteral("Q:\\Offline\\Prot")));
+    }
+    // The lost-run log, the first refresh and the automatic Play all came about.
+    EXPECT_EQ(fileLines(kLostLog).size(), 2);
+    EXPECT_EQ(listed(f), QStringList{QStringLiteral("14.3.2024 11:00     Coming     C          0     0/5")});
+    EXPECT_TRUE(f.Startcasovani->isActive());
+}
+
 TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
     writeTable(kN0, {entry(QStringLiteral("Beta"), QStringLiteral("B"), dayCount(2024, 3, 16, 8, 0)),
@@ -365,7 +419,11 @@ TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
             child<QWidget>(f, "STOP")->isEnabled() && !child<QWidget>(f, "Play")->isEnabled();
     });
     f.PlayClick();  // returns when the loop ends: the run performed, the schedule empty
-    ASSERT_GE(h.dialogs.errors.size(), 2);
+    // Each failed refresh during Play was reported in a box that does not hold the loop up; only the
+    // refresh after the loop has ended reports in the usual error box.
+    ASSERT_GE(h.dialogs.notices.size(), 2);
+    EXPECT_TRUE(h.dialogs.notices[0].contains(QStringLiteral("TTimingN0.dat")));
+    ASSERT_EQ(h.dialogs.errors.size(), 1);
     EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
     EXPECT_TRUE(playingAfterTheFailure);
     EXPECT_EQ(readTable(kK0).count(), 0);

@@ -23,8 +23,11 @@
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/Messages.h"
+#include "runner/EmailHandoff.h"
 #include "runner/ListLine.h"
 #include "runner/PlayLogic.h"
+#include "runner/Protocols.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowHarness.h"
 #include "support/ScriptedServices.h"
@@ -44,6 +47,12 @@ int pictureOf(const QLabel* strip) {
     for (int k = 0; k <= 28; ++k)
         if (c == stripColour(k)) return k;
     return -2;
+}
+
+QStringList surnames(const ScheduleTable& table) {
+    QStringList names;
+    for (int i = 1; i <= table.count(); ++i) names.append(table[i].pp.text());
+    return names;
 }
 
 // 14 March 2024, 10:00 (a function, so it is computed after the date helpers are ready).
@@ -112,12 +121,21 @@ protected:
         EXPECT_TRUE(widget<QLineEdit>("Datum_Naroz")->text().isEmpty());
     }
 
-    QStringList runLog() {
-        const QString path = files::dataPath(files::kRunLog);
+    QStringList runLog() { return linesOf(files::dataPath(files::kRunLog)); }
+    QStringList lostLog() { return linesOf(files::dataPath(files::kLostRunLog)); }
+
+    static QStringList linesOf(const QString& path) {
         if (!fileExists(path)) return {};
         Memo memo;
         memo.load(path);
         return memo.lines();
+    }
+
+    void pressStopWhen(std::function<bool()> condition) {
+        every(100, [this, condition = std::move(condition)] {
+            auto* stop = form->findChild<QPushButton*>(QStringLiteral("STOP"));
+            if (stop->isEnabled() && condition()) stop->click();
+        });
     }
 
     TempDriveRoot root;
@@ -159,7 +177,7 @@ protected:
                 if (!w.stationCountAtStart)
                     w.stationCountAtStart = readTable(files::stationSchedule(QStringLiteral("0"))).count();
                 const QString address = files::privatePath(files::kTimingEmailAdr);
-                w.addressFileAtStart = fileExists(address);
+                w.addressFileAtStart = fileExists(address) && !folderExists(address);
                 if (w.addressFileAtStart) w.addressAtStart = QString::fromLatin1(readWholeFile(address));
             }
             w.wasActive = form->Z_Timer;
@@ -282,8 +300,8 @@ TEST_F(WatchedPlay, TwoRunsAtTheSameMinuteArePlayedOneAfterTheOtherHigherSlotFir
 TEST_F(WatchedPlay, ARunAlreadyDueWhenTheLoopReadsTheScheduleStartsAtOnce) {
     open();
     watch();
-    // The refresh at Play drops past runs; the schedule the loop then reads holds one from 10 minutes
-    // ago, as a refresh in another window could have left it.
+    // The schedule the loop reads after the refresh at Play holds a run from 10 minutes ago, as a
+    // refresh in another window could have left it.
     double written = -1;
     every(10, [&] {
         if (written < 0 && form->findChild<QPushButton*>("STOP")->isEnabled() && !form->RefreshNacti) {
@@ -382,6 +400,268 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
     const ScheduleTable left = readTable(files::stationSchedule(QStringLiteral("0")));
     ASSERT_EQ(left.count(), 1);
     EXPECT_EQ(left[1].pp.text(), QStringLiteral("Added"));
+}
+
+// --- no run vanishes ---
+
+// The refresh period does not matter: without one, Play's own refresh is the first to see the run due.
+class DueWhileIdle : public WatchedPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DueWhileIdle, ARunThatFellDueWhilePlayWasOffIsPerformedWhenPlayIsPressedWithinTwentyMinutes) {
+    SettingsStore::writeInt(files::kRefresh, GetParam());
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Later"), base() + 3600 * kSecondDays),
+           run(QStringLiteral("Missed"), base() + 60 * kSecondDays)});
+    open();  // at 10:00; the run falls due at 10:01
+    pump.run(5 * 60'000LL);
+    ASSERT_TRUE(lostLog().isEmpty());
+    const double pressed = seconds();
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Missed")});
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_LE(w.starts[0] - pressed, 1.0);
+    ASSERT_EQ(runLog().size(), 1);
+    EXPECT_TRUE(runLog()[0].startsWith(QStringLiteral("14.3.2024 10:01     Missed")));
+    EXPECT_TRUE(lostLog().isEmpty());
+    EXPECT_EQ(surnames(readTable(files::stationSchedule(QStringLiteral("0")))), QStringList{"Later"});
+}
+
+TEST_P(DueWhileIdle, ARunMoreThanTwentyMinutesOverdueIsLoggedAsLostOnceAndNotPerformed) {
+    SettingsStore::writeInt(files::kRefresh, GetParam());
+    marker(files::kDaSTmr);
+    marker(files::kProtokolSUMA);
+    enter({run(QStringLiteral("Missed"), base() + 60 * kSecondDays)});
+    open();
+    pump.run(25 * 60'000LL);
+    watch();
+    form->PlayClick();  // nothing left to play: the loop ends at once
+    pump.run(3 * 60'000LL);
+    form->PlayClick();
+
+    EXPECT_TRUE(w.starts.empty());
+    EXPECT_TRUE(runLog().isEmpty());
+    ASSERT_EQ(lostLog().size(), 1);
+    EXPECT_TRUE(lostLog()[0].startsWith(QStringLiteral("14.3.2024 10:01     Missed     Jan     1.2.1960")));
+    const QStringList summary = linesOf(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\MissedS SUMA.txt"));
+    ASSERT_EQ(summary.size(), 7);
+    EXPECT_EQ(summary[5],
+              QString::fromUtf8("Orvana Timing: !! NEPROBĚHLA Orvana Therapy / NO Orvana Therapy: ") +
+                  QStringLiteral("14.3.2024 10:01"));
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, DueWhileIdle, ::testing::Values(0, 5),
+                         [](const auto& info) { return "RefreshCode" + std::to_string(info.param); });
+
+TEST_F(WatchedPlay, StopAndPlayAgainPerformsARunThatFellDueMeanwhile) {
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Later"), base() + 3600 * kSecondDays),
+           run(QStringLiteral("Missed"), base() + 600 * kSecondDays)});
+    open();
+    watch();
+    bool firstStop = false;
+    pressStopWhen([&] { return !firstStop && (firstStop = seconds() >= 300); });  // Stop at 10:05
+    form->PlayClick();
+    ASSERT_TRUE(firstStop);
+    ASSERT_TRUE(w.starts.empty());
+    pump.run(10 * 60'000LL);  // 10:15: the run of 10:10 has fallen due meanwhile
+    const double pressed = seconds();
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Missed")});
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_LE(w.starts[0] - pressed, 1.0);
+    EXPECT_EQ(runLog().size(), 1);
+    EXPECT_TRUE(lostLog().isEmpty());
+}
+
+TEST_F(WatchedPlay, RunsAtTheSameMinuteAreAllPerformedUnderAPeriodicRefreshHoweverLongTheyTake) {
+    SettingsStore::writeInt(files::kRefresh, 5);  // a refresh every 61 clock ticks
+    marker(files::kDaSTmr);
+    const double at = base() + 60 * kSecondDays;
+    // Five runs of 6 minutes each: the last one starts about 24 minutes after its time.
+    std::vector<KlientTiming> runs;
+    for (const char* name : {"E", "D", "C", "B", "A"})
+        runs.push_back(run(QString::fromLatin1(name), at, 300));
+    enter(runs);
+    open();
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, (QStringList{"A", "B", "C", "D", "E"}));
+    ASSERT_EQ(w.starts.size(), 5u);
+    EXPECT_GT(w.starts[4] - 60, 20 * 60.0);
+    EXPECT_EQ(runLog().size(), 5);
+    EXPECT_TRUE(lostLog().isEmpty());
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+    expectIdle();
+}
+
+TEST_F(WatchedPlay, ARunThatFallsDueWhileARefreshRunsDuringPlayIsPerformedOnce) {
+    marker(files::kDaSTmr);
+    const double due = base() + 60 * kSecondDays;
+    enter({run(QStringLiteral("Later"), base() + 3600 * kSecondDays), run(QStringLiteral("Edge"), due)});
+    open();
+    watch();
+    // The clock's refresh, say, starts in the very millisecond the run falls due, inside the loop's poll
+    // pause: the loop last saw the run not yet due, and the refresh prunes its timing as past.
+    double refreshAt = -1;
+    PumpTimer* everyMs = nullptr;
+    every(1, [&] {
+        if (clock.now() >= due && form->findChild<QPushButton*>("STOP")->isEnabled()) {
+            everyMs->stop();
+            refreshAt = clock.now();
+            EXPECT_FALSE(form->JeTiming);
+            form->NaCtiData();
+        }
+    });
+    everyMs = observers.back().get();
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
+    form->PlayClick();
+
+    ASSERT_GT(refreshAt, 0);
+    EXPECT_LT((refreshAt - due) * 86400.0, 0.0015);
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Edge")});
+    EXPECT_EQ(runLog().size(), 1);
+    EXPECT_TRUE(lostLog().isEmpty());
+    EXPECT_EQ(surnames(readTable(files::stationSchedule(QStringLiteral("0")))), QStringList{"Later"});
+}
+
+TEST_F(WatchedPlay, ARefreshWhileARunStartsLeavesItPerformedOnce) {
+    marker(files::kDaSTmr);
+    marker(files::kProtokolSUMA);
+    const double at = base() + 60 * kSecondDays;
+    enter({run(QStringLiteral("Second"), at), run(QStringLiteral("First"), at)});
+    open();
+    watch();
+    // A refresh inside the protocol writer's pause, after the run has been taken from the loop's table.
+    bool refreshed = false;
+    every(10, [&] {
+        if (!refreshed && form->JeTiming && !form->PRSAdresaProtAktt.isEmpty()) {
+            refreshed = true;
+            form->NaCtiData();
+        }
+    });
+    form->PlayClick();
+
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(w.names, (QStringList{"First", "Second"}));
+    EXPECT_EQ(runLog().size(), 2);
+    EXPECT_TRUE(lostLog().isEmpty());
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+}
+
+// --- side products that fail ---
+
+struct SummaryFault {
+    const char* name;
+    std::function<void()> arrange;
+    friend void PrintTo(const SummaryFault& fault, std::ostream* os) { *os << fault.name; }
+};
+
+class ProtocolFault : public WatchedPlay, public ::testing::WithParamInterface<SummaryFault> {};
+
+TEST_P(ProtocolFault, AProtocolThatCannotBeWrittenNeverStopsARun) {
+    marker(files::kDaSTmr);
+    marker(files::kProtokolSUMA);
+    GetParam().arrange();
+    enter({run(QStringLiteral("Two"), base() + 40 * kSecondDays),
+           run(QStringLiteral("One"), base() + 20 * kSecondDays)});
+    open();
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, (QStringList{"One", "Two"}));
+    EXPECT_EQ(runLog().size(), 2);
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
+    ASSERT_FALSE(dialogs.notices.isEmpty());
+    for (const QString& notice : dialogs.notices)
+        EXPECT_TRUE(notice.startsWith(FATisk(protocols::kSummaryNotWrittenMessage, kLanguageEnglish)))
+            << notice.toStdString();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    expectIdle();
+}
+
+// A folder with a file in it stands where a file should be: it can be neither replaced nor deleted.
+void blockWithFolder(const QString& storedPath) {
+    QDir().mkpath(DriveMap::toNative(storedPath));
+    writeWholeFile(storedPath + QStringLiteral("\\held.txt"), QByteArray("held"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, ProtocolFault,
+    ::testing::Values(
+        // The base folder lies on a share that is offline: its parent is not there.
+        SummaryFault{"BaseFolderOffline",
+                     [] { SettingsStore::writeLine(files::kCestaEx, QStringLiteral("Q:\\Offline\\Prot")); }},
+        // A file takes the client folder's name.
+        SummaryFault{"ClientFolderIsAFile",
+                     [] {
+                         SettingsStore::writeLine(files::kCestaEx, QStringLiteral("D:\\Prot"));
+                         SettingsStore::createFolder(QStringLiteral("D:\\Prot"));
+                         writeWholeFile(QStringLiteral("D:\\Prot\\One 1960"), QByteArray("x"));
+                         writeWholeFile(QStringLiteral("D:\\Prot\\Two 1960"), QByteArray("x"));
+                     }},
+        // The summaries exist, but their local working copy cannot be made.
+        SummaryFault{"WorkingCopyCannotBeMade",
+                     [] {
+                         QDir().mkpath(DriveMap::toNative(files::kDefaultProtocolFolder));
+                         for (const char* stem : {"OneS", "TwoS"})
+                             writeWholeFile(files::kDefaultProtocolFolder + QStringLiteral("\\") +
+                                                QString::fromLatin1(stem) + files::kProtocolSuffix,
+                                            QByteArray("old\r\n"));
+                         blockWithFolder(files::privatePath(files::kSUMAsumTim));
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatchedPlay, AnAddressFileThatCannotBeWrittenNeverStopsARun) {
+    marker(files::kDaSTmr);
+    marker(files::kEmaTim);
+    blockWithFolder(files::privatePath(files::kTimingEmailAdr));
+    enter({run(QStringLiteral("Mail"), base() + 20 * kSecondDays, 168,
+               QStringLiteral("jan.novak@example.cz"))});
+    open();
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Mail")});
+    EXPECT_EQ(runLog().size(), 1);
+    EXPECT_TRUE(launcher.programs.isEmpty());
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    EXPECT_TRUE(dialogs.notices[0].startsWith(FATisk(EmailHandoff::kHandOffFailedMessage, kLanguageEnglish)));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    expectIdle();
+}
+
+// --- messages while Play runs ---
+
+TEST_F(WatchedPlay, MessagesOfARefreshDuringPlayComeInBoxesThatDoNotHoldTheLoop) {
+    SettingsStore::writeInt(files::kRefresh, 5);
+    marker(files::kDaSTmr);
+    enter({run(QStringLiteral("Run"), base() + 150 * kSecondDays)});
+    open();
+    // From now on every refresh stops at its diagnostic checkpoints.
+    writeWholeFile(files::dataPath(files::kCKontrol), QByteArray());
+    bool modalWhilePlaying = false;
+    dialogs.onMessage = [&](const QString&) {
+        modalWhilePlaying = modalWhilePlaying || form->findChild<QPushButton*>("STOP")->isEnabled();
+    };
+    watch();
+    form->PlayClick();
+
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Run")});
+    EXPECT_FALSE(modalWhilePlaying);
+    // Play's own refresh and the clock's two during the wait, each with its checkpoints.
+    EXPECT_GE(dialogs.notices.count(QStringLiteral("Kon5 KontrolaNekonver 1")), 3);
+    // The refresh after the loop has ended stops at them as before.
+    EXPECT_EQ(dialogs.messages.count(QStringLiteral("Kon5 KontrolaNekonver 1")), 1);
+    expectIdle();
 }
 
 // --- Stop ---
