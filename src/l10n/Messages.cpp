@@ -314,6 +314,13 @@ constexpr Message kCatalogue[] = {
       u"kvar och konverteras igen vid nästa start.",
       u"Преобразованный файл %1 не читается так, как был записан; файл старого формата %2 остаётся и будет "
       u"преобразован снова при следующем запуске."}},
+    // A handler of a window stopped by an error that is no file error; the text of the error follows.
+    {9130,
+     {u"Operaci přerušila neočekávaná chyba:",
+      u"An unexpected error abandoned the operation:",
+      u"Ein unerwarteter Fehler hat den Vorgang abgebrochen:",
+      u"Ett oväntat fel avbröt åtgärden:",
+      u"Операция прервана непредвиденной ошибкой:"}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),
