@@ -314,6 +314,17 @@ constexpr Message kCatalogue[] = {
       u"kvar och konverteras igen vid nästa start.",
       u"Преобразованный файл %1 не читается так, как был записан; файл старого формата %2 остаётся и будет "
       u"преобразован снова при следующем запуске."}},
+    {9200,
+     {u"Převodník do %1 minut nepředal žádného klienta; import byl ukončen.",
+      u"The converter handed over no client within %1 minutes; the import has ended.",
+      u"Der Konverter hat innerhalb von %1 Minuten keinen Klienten übergeben; der Import wurde beendet.",
+      u"Konverteraren lämnade inte över någon klient inom %1 minuter; importen har avslutats.",
+      u"Конвертер не передал клиента в течение %1 минут; импорт прекращён."}},
+    {9201, {u"Zrušit import", u"Cancel import", u"Import abbrechen", u"Avbryt import", u"Отменить импорт"}},
+    {9202,
+     {u"Soubor byl zapsán, ale nelze jej najít.", u"The file was written but cannot be found.",
+      u"Die Datei wurde geschrieben, ist aber nicht auffindbar.", u"Filen skrevs men kan inte hittas.",
+      u"Файл записан, но не найден."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),
