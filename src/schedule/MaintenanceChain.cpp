@@ -1,6 +1,7 @@
 #include "schedule/MaintenanceChain.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
@@ -39,8 +40,9 @@ QString workingCopyPath() { return files::privatePath(files::kWorkingCopy); }
 QString mergedPath() { return files::privatePath(files::kMergedTimings); }
 
 // A schedule file read and checked slot by slot: nothing built from a damaged file is written anywhere.
+// The chain's tables are working tables, filled anew by each read.
 void readChecked(const QString& path, ScheduleTable& table) {
-    readScheduleFile(path, table);
+    readScheduleFileInto(path, table);
     checkEntries(path, table);
 }
 
@@ -86,6 +88,7 @@ void MaintenanceChain::run() {
     if (running_) return;
     RunningMark mark(running_);
     stopped_ = false;
+    mergedInOutput_ = false;
     KontrolaNekovert();
     if (!stopped_) SynchrCloud();
     if (!stopped_) Konverze();
@@ -137,24 +140,34 @@ void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into)
     deleteFile(copy);
 }
 
-bool MaintenanceChain::deleteWithRetries(const QString& path) {
+// Puts the table in place of the file without a moment in which the file is missing; a file that
+// already holds it is left untouched. Where the rename over the file is refused (a network share, or a
+// reader holding the file open), the older way is taken: the file is deleted and written anew. Each of
+// at most kDeleteAttempts attempts, after a pause from the second on, tries the one and then the other.
+// False when the file was still there, unreplaced, after all of them.
+bool MaintenanceChain::replaceWithRetries(const QString& path, const ScheduleTable& table) {
     for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
-        if (!fileExists(path)) return true;
         if (attempt > 1) host_.casovacSleep();
-        deleteFile(path);
+        if (replaceScheduleFile(path, table) != Replacement::RenameRefused) return true;
+        if (deleteFile(path)) {
+            writeScheduleFile(path, table);
+            return true;
+        }
     }
-    return !fileExists(path);
+    return false;
 }
 
-bool MaintenanceChain::writeAndWait(const QString& path, const ScheduleTable& table) {
-    writeScheduleFile(path, table);
-    return waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); });
-}
-
-// For the files that have no error text of their own: a written file that never appears is a failed
-// file operation.
-void MaintenanceChain::writeAndWaitOrThrow(const QString& path, const ScheduleTable& table) {
-    if (!writeAndWait(path, table)) throw FileError(path, QStringLiteral("the written file did not appear"));
+// For the files whose replacement has no error text of its own, or only one for a file that stayed: a
+// file that could be neither replaced nor deleted is overwritten in place, and a written file that never
+// appears is a failed file operation.
+void MaintenanceChain::replaceAndWait(const QString& path, const ScheduleTable& table,
+                                      const QString& cannotReplace) {
+    if (!replaceWithRetries(path, table)) {
+        if (!cannotReplace.isEmpty()) host_.showMessage(cannotReplace);
+        overwriteScheduleFile(path, table);
+    }
+    if (!waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); }))
+        throw FileError(path, QStringLiteral("the written file did not appear"));
 }
 
 void MaintenanceChain::checkpoint(const QString& text) {
@@ -165,7 +178,8 @@ void MaintenanceChain::checkpoint(const QString& text) {
 
 void MaintenanceChain::KontrolaNekovert() {
     const QString entered = ownEnteredTimings();
-    if (fileExists(entered)) {
+    const bool read = fileExists(entered);
+    if (read) {
         if (!takeWorkingCopy(entered)) {
             // Nothing was read, so nothing may be written back over the file.
             host_.showMessage(kErrorKontrola1);
@@ -190,18 +204,24 @@ void MaintenanceChain::KontrolaNekovert() {
         }
     }
     table_.setCount(count);
+    // Nothing removed and nothing to move: the file holds already what it would be rewritten with, and is
+    // not even read again to see that.
+    const bool unchanged = read && count == c && inLatestFirstOrder(table_, c) && plainFileExists(entered);
     sortLatestFirst(table_, c);
 
-    if (!deleteWithRetries(entered)) host_.showMessage(kErrorKontrola2);
+    // Replaced in place: a peer merging this station's timings meanwhile finds the old file or the new one.
+    const bool replaced = unchanged || replaceWithRetries(entered, table_);
+    if (!replaced) host_.showMessage(kErrorKontrola2);
     checkpoint(kKon6);
-    if (!writeAndWait(entered, table_)) host_.showMessage(kErrorKontrola3);
+    if (!replaced) overwriteScheduleFile(entered, table_);
+    if (!waitUntilExists(entered, kWaitPauses, [this] { host_.casovacSleep(); }))
+        host_.showMessage(kErrorKontrola3);
 }
 
 // --- SynchrCloud: build the merged timing file ---
 
 void MaintenanceChain::SynchrCloud() {
-    const QString merged = mergedPath();
-    if (!deleteWithRetries(merged)) host_.showMessage(kErrorSynchr1);
+    // The merged file is not deleted first: it is replaced once, in its final form, by the filter below.
     checkpoint(kKon7);
 
     bool overflow = false;
@@ -224,9 +244,9 @@ void MaintenanceChain::SynchrCloud() {
     table_.setCount(e);
     if (settings.cloud) sortLatestFirst(table_, e);
 
-    writeAndWaitOrThrow(merged, table_);
     if (overflow) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
-    Seradit();
+    // Seradit on the merged table as it stands: the file is written once, filtered and sorted.
+    filterMergedTimings(kErrorSynchr1);
 }
 
 void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
@@ -281,14 +301,18 @@ void MaintenanceChain::Seradit() {
         return;
     }
     readChecked(merged, table_);
-    deleteFile(merged);
+    filterMergedTimings(QString());
+}
 
+// The merged timings in table_ without the finished ones, sorted, replace the merged file.
+void MaintenanceChain::filterMergedTimings(const QString& cannotReplace) {
     const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
     const double since = clock_.now() - reserve;
     keepSorted(table_, output_, [since](const KlientTiming& timing) {
         return timing.POZDAT > 0 && timingEnd(timing) > since;
     });
-    writeAndWaitOrThrow(merged, output_);
+    replaceAndWait(mergedPath(), output_, cannotReplace);
+    mergedInOutput_ = true;
 }
 
 // --- Konverze: expand the merged timings into the station schedule ---
@@ -301,7 +325,11 @@ void MaintenanceChain::Konverze() {
         stopped_ = true;
         return;
     }
-    readChecked(merged, table_);
+    if (running_ && mergedInOutput_)
+        std::swap(table_, output_);  // the merged timings this chain has just put in the file
+    else
+        readChecked(merged, table_);
+    mergedInOutput_ = false;
     checkpoint(kKon10a);
 
     output_.zero();
@@ -310,33 +338,33 @@ void MaintenanceChain::Konverze() {
     output_.setCount(runs);
     if (PreplPamet) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
 
-    const QString schedule = ownSchedule();
-    deleteWithRetries(schedule);
+    // SeraditKonvert on the runs as they stand: the station schedule is written once, in its final order.
     checkpoint(kKon10b);
-    writeAndWaitOrThrow(schedule, output_);
+    std::swap(table_, output_);
+    orderStationSchedule();
     checkpoint(kKon11);
-
-    SeraditKonvert();
     host_.casovacSleep();
 }
 
 // --- SeraditKonvert: drop past runs, sort, and collapse runs at the same time ---
 
 void MaintenanceChain::SeraditKonvert() {
-    const QString schedule = ownSchedule();
-    readChecked(schedule, table_);
+    readChecked(ownSchedule(), table_);
+    orderStationSchedule();
+}
 
+// The runs in table_ without the past ones, sorted (and collapsed), replace the station schedule.
+void MaintenanceChain::orderStationSchedule() {
+    mergedInOutput_ = false;
     const double now = clock_.now();
     keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });
-    deleteFile(schedule);
-    writeAndWaitOrThrow(schedule, output_);
-
-    if (settings.prepisShodne) collapseSameTimes();
+    const ScheduleTable& ordered = settings.prepisShodne ? collapseSameTimes() : output_;
+    replaceAndWait(ownSchedule(), ordered, QString());
 }
 
 // Runs closer than 0.001 day (86.4 s) to the next earlier run give way to it. The reference is the
-// schedule just written and never changes, so in a chain of close runs only the earliest remains.
-void MaintenanceChain::collapseSameTimes() {
+// sorted schedule and never changes, so in a chain of close runs only the earliest remains.
+const ScheduleTable& MaintenanceChain::collapseSameTimes() {
     const ScheduleTable& reference = output_;
     table_ = output_;
     const int c = reference.count();
@@ -349,10 +377,7 @@ void MaintenanceChain::collapseSameTimes() {
     }
     if (c > 1) sortLatestFirst(table_, c);
     table_.setCount(count);
-
-    const QString schedule = ownSchedule();
-    deleteFile(schedule);
-    writeAndWaitOrThrow(schedule, table_);
+    return table_;
 }
 
 }  // namespace orvana

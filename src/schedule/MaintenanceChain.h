@@ -45,6 +45,14 @@ struct ChainSettings {
 // - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
 //   and the station schedule stays as it is.
 // Every wait for a copied or written file ends after kWaitPauses pauses.
+//
+// The files the chain keeps (this station's entered timings, the merged file, the station schedule) are
+// replaced in place, never deleted first: the new contents are written beside the file and renamed over
+// it, so another station merging this one's timings sees the old file or the new one and never misses
+// it. A file whose contents would not change is not written at all, so a refresh that changes nothing
+// writes nothing. Seradit takes the merged timings from SynchrCloud, and SeraditKonvert the runs from
+// Konverze, as they stand in memory: each file is written once per chain, in its final form.
+// Where a share refuses the rename, the file is deleted and written anew (replaceWithRetries).
 class MaintenanceChain {
 public:
     // The longest wait for a copied or written file to appear: 3 s of CasovacSleep pauses (12 s on a
@@ -79,14 +87,17 @@ private:
     // The file procedures every link uses.
     bool takeWorkingCopy(const QString& from);
     void readWorkingCopy(const QString& from, ScheduleTable& into);
-    bool deleteWithRetries(const QString& path);
-    bool writeAndWait(const QString& path, const ScheduleTable& table);
-    void writeAndWaitOrThrow(const QString& path, const ScheduleTable& table);
+    bool replaceWithRetries(const QString& path, const ScheduleTable& table);
+    void replaceAndWait(const QString& path, const ScheduleTable& table, const QString& cannotReplace);
     void checkpoint(const QString& text);
+
+    // Seradit's and SeraditKonvert's work on the table in table_, ending with the file written.
+    void filterMergedTimings(const QString& cannotReplace);
+    void orderStationSchedule();
 
     // Appends the other stations' timings to the merged table holding `merged` timings.
     void mergeOtherStations(int& merged, bool& overflow);
-    void collapseSameTimes();
+    const ScheduleTable& collapseSameTimes();
 
     const Clock& clock_;
     ChainHost& host_;
@@ -96,6 +107,9 @@ private:
     ScheduleTable other_;
     bool running_ = false;
     bool stopped_ = false;
+    // output_ holds what the merged file holds, written or found so by this chain: Konverze takes it
+    // from there instead of reading the file back.
+    bool mergedInOutput_ = false;
 };
 
 }  // namespace orvana
