@@ -218,6 +218,20 @@ constexpr Message kCatalogue[] = {
       u"Пожалуйста, выберите дату, время и повторение и нажмите «Сохранить»."}},
     {2090, {u"Ztracená data", u"Lost data", u"Verlorene Daten", u"Förlorade data", u"Потерянные данные"}},
     {2091, {u"Správa dat", u"Data management", u"Datenverwaltung", u"Datahantering", u"Управление данными"}},
+    // The program's own messages about its folders and files. %1 the setting file, %2 the folder it names,
+    // %3 the folder used instead.
+    {9150,
+     {u"Složka „%2“ ze souboru %1 se nepoužije: složka musí začínat písmenem jednotky (například D:\\) "
+      u"nebo být síťovou cestou (\\\\server\\sdílení). Místo ní se použije složka %3.",
+      u"The folder \"%2\" in %1 is not used: a folder must begin with a drive letter (such as D:\\) or be a "
+      u"network path (\\\\server\\share). The folder %3 is used instead.",
+      u"Der Ordner „%2“ aus %1 wird nicht verwendet: Ein Ordner muss mit einem Laufwerksbuchstaben "
+      u"(zum Beispiel D:\\) beginnen oder ein Netzwerkpfad (\\\\Server\\Freigabe) sein. Stattdessen wird der "
+      u"Ordner %3 verwendet.",
+      u"Mappen ”%2” i %1 används inte: en mapp måste börja med en enhetsbokstav (till exempel D:\\) eller "
+      u"vara en nätverkssökväg (\\\\server\\resurs). Mappen %3 används i stället.",
+      u"Папка «%2» из файла %1 не используется: папка должна начинаться с буквы диска (например, D:\\) "
+      u"или быть сетевым путём (\\\\сервер\\ресурс). Вместо неё используется папка %3."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),
