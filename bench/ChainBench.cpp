@@ -271,14 +271,31 @@ void BM_ReadSchedule(benchmark::State& state) {
     for (auto _ : state) readScheduleFile(entered(1), table);
 }
 
+// A table that differs from the file's contents: written beside it, flushed and renamed over it.
 void BM_WriteSchedule(benchmark::State& state) {
+    ScheduleTable table = bench->stationFiles[1];
+    for (auto _ : state) {
+        ++table[1].zal;
+        writeScheduleFile(workingCopyPath(), table);
+    }
+    deleteFile(workingCopyPath());
+}
+
+// The same table again: the file is compared and left untouched.
+void BM_WriteUnchangedSchedule(benchmark::State& state) {
     const ScheduleTable& table = bench->stationFiles[1];
+    writeScheduleFile(workingCopyPath(), table);
     for (auto _ : state) writeScheduleFile(workingCopyPath(), table);
     deleteFile(workingCopyPath());
 }
 
 void BM_CopySchedule(benchmark::State& state) {
-    for (auto _ : state) copyFile(entered(1), workingCopyPath());
+    for (auto _ : state) {
+        state.PauseTiming();
+        deleteFile(workingCopyPath());
+        state.ResumeTiming();
+        copyFile(entered(1), workingCopyPath());
+    }
     deleteFile(workingCopyPath());
 }
 
@@ -392,6 +409,7 @@ void registerAll() {
     };
     fastBench("File/ReadSchedule", BM_ReadSchedule);
     fastBench("File/WriteSchedule", BM_WriteSchedule);
+    fastBench("File/WriteUnchangedSchedule", BM_WriteUnchangedSchedule);
     fastBench("File/CopySchedule", BM_CopySchedule);
     fastBench("File/CopyToWorkingCopy", BM_CopyToWorkingCopy);
     fastBench("File/ExistsAndDeleteMissing", BM_DeleteAndExists);
