@@ -16,7 +16,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -50,8 +49,6 @@ std::filesystem::path fsPath(const QString& native) {
     return std::filesystem::path(QFile::encodeName(native).toStdString());
 #endif
 }
-
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The file already holds exactly `bytes`. Read in pieces, so a file that differs is given up on early.
 bool holdsExactly(const QString& native, const QByteArray& bytes) {
@@ -124,6 +121,8 @@ bool renameOver(const QString& path, const QString& from, const QString& native)
 }
 
 #ifdef Q_OS_UNIX
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 // Opens the file for writing from its start, created when missing; a link at its name is removed
 // first and the file made in its place.
 int openForOverwrite(const QString& path, const QString& native) {
