@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Unit1.h"
+#include "WindowFit.h"
 #include "core/Codes.h"
 #include "core/DriveMap.h"
 #include "core/FileError.h"
@@ -51,8 +52,9 @@ void scaleTo75PixelsPerInch(QWidget& form) {
         child->setGeometry(startup::scaleTo75(g.x()), startup::scaleTo75(g.y()),
                            startup::scaleTo75(g.width()), startup::scaleTo75(g.height()));
     }
-    form.resize(startup::kScaledWidth, startup::kScaledHeight);
-    centreOnDesktop(form);
+    // 858 x 530 is the size of the whole window on the desktop, its frame included.
+    fitOuterSize(form, QSize(startup::kScaledWidth, startup::kScaledHeight),
+                 [&form] { centreOnDesktop(form); });
 }
 
 void setPointSize(QWidget* w, int points) {
@@ -67,6 +69,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     : QWidget(parent), chain(*s.clock, *this), services(std::move(s)), ui(new Ui::TForm21) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
+    showFieldsFromStart(*this);
 
     // Once the application is asked to end it leaves its loops, and from then on every pause returns at
     // once: a wait that went on would spin without ever seeing the user again. So ending the program
@@ -154,9 +157,17 @@ void TForm21::Nastav() {
     St::createFolder(kPrivateFolderNoSlash);
     St::createFolder(kPrSumFolder);
 
-    // 4. Client database folder.
-    if (St::exists(kCestaDBZ)) {
-        PRSAdresaDBZ = St::readLine(kCestaDBZ);
+    // A folder setting that names neither a drive nor a network share is refused, and the user told.
+    const auto refusedFolder = [this](const QString& settingFile, const QString& line, const QString& used) {
+        services.dialogs->message(
+            FATisk(startup::kRefusedFolderMessage, Languagem).arg(settingFile, line.trimmed(), used));
+    };
+
+    // 4. Client database folder, used as written.
+    const QString clientDatabase = St::exists(kCestaDBZ) ? St::readLine(kCestaDBZ) : QString();
+    const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
+    if (St::exists(kCestaDBZ) && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
+        PRSAdresaDBZ = clientDatabase;
     } else {
         PRSAdresaDBZ = kDefaultClientDatabase;
         St::createFolder(kDefaultClientDatabase);
@@ -240,9 +251,19 @@ void TForm21::Nastav() {
     if (St::exists(kCestaTime)) {
         const QString line = St::readLine(kCestaTime);
         TimerSouborAll();
-        AdrSmerP = startup::timingFolderFromLine(line);
+        const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
+        AdrSmerP = timing.folder;
+        if (timing.refused) refusedFolder(privatePath(kCestaTime), line, AdrSmerP);
     } else {
         AdrSmerP = kPrivateFolder;
+    }
+    // The other refused folders are told here too, once (the language is known from step 6 on); the
+    // protocol writers keep to the default folder without a word at every run.
+    if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ);
+    if (St::exists(kCestaEx)) {
+        const QString line = St::readLine(kCestaEx);
+        if (startup::folderSetting(line, QString()).refused)
+            refusedFolder(privatePath(kCestaEx), line, kDefaultProtocolFolder + QLatin1Char('\\'));
     }
 
     // 20. Station number.
