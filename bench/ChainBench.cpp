@@ -1,13 +1,18 @@
 // The maintenance chain on full tables: 30000 entered timings over ten stations in cloud mode, expanded
-// into a station schedule that overflows at 29998 runs. Each link and the whole chain are measured
-// beside an I/O floor (the same reads, writes, copies and deletes with no processing) and beside the
-// plain forms of the sort and the duplicate test on the same data. The ratios are printed at the end.
+// into a station schedule that overflows at 29998 runs. Each run after the first is the steady state of
+// a periodic refresh: nothing changed since the last one, so the chain writes nothing. Each link and the
+// whole chain are measured beside two I/O floors: the file operations of the chain that deleted and
+// rewrote every file at every refresh (the same reads, writes, copies and deletes with no processing),
+// and the reads the steady chain still makes (the working copies of the ten stations' files and the
+// comparisons of the kept files with what they would hold). The sort and the duplicate test are measured
+// beside their plain forms on the same data. The ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -156,7 +161,8 @@ void BM_WholeChain(benchmark::State& state) {
     state.counters["overflow"] = bench->chain.PreplPamet ? 1 : 0;
 }
 
-// --- The I/O floor: the chain's file operations, in its order, on the same files ---
+// --- The I/O floor of the chain that deleted and rewrote every file at every refresh: its file
+// operations, in its order, on the same files ---
 
 struct Floor {
     ScheduleTable table;
@@ -200,6 +206,45 @@ struct Floor {
     }
 };
 
+// --- The I/O floor of the steady chain: the reads it still makes ---
+
+struct SteadyReads {
+    Floor floor;
+    ScheduleTable own, merged, schedule;
+
+    SteadyReads() {
+        readScheduleFile(entered(0), own);
+        readScheduleFile(mergedPath(), merged);
+        readScheduleFile(schedulePath(), schedule);
+    }
+    // Each kept file compared with what it would hold: the same bytes, so nothing is written.
+    static void compare(const QString& path, const ScheduleTable& table) {
+        if (replaceScheduleFile(path, table) != Replacement::Unchanged) std::abort();
+    }
+    // The working copy as the chain takes it now: read straight into its working table.
+    void copyAndRead(const QString& from) {
+        deleteFile(workingCopyPath());
+        copyToWorkingCopy(from, workingCopyPath());
+        benchmark::DoNotOptimize(fileExists(workingCopyPath()));
+        readScheduleFileInto(workingCopyPath(), floor.table);
+        deleteFile(workingCopyPath());
+    }
+    void whole() {
+        copyAndRead(entered(0));  // KontrolaNekovert
+        compare(entered(0), own);
+        for (int p = 0; p < kStations; ++p) copyAndRead(entered(p));  // SynchrCloud
+        compare(mergedPath(), merged);
+        readScheduleFileInto(mergedPath(), floor.table);  // Konverze
+        compare(schedulePath(), schedule);
+    }
+};
+
+void BM_SteadyReads(benchmark::State& state) {
+    steadyState();
+    SteadyReads reads;
+    for (auto _ : state) reads.whole();
+}
+
 template <void (Floor::*Step)()>
 void BM_Floor(benchmark::State& state) {
     steadyState();
@@ -226,14 +271,31 @@ void BM_ReadSchedule(benchmark::State& state) {
     for (auto _ : state) readScheduleFile(entered(1), table);
 }
 
+// A table that differs from the file's contents: written beside it, flushed and renamed over it.
 void BM_WriteSchedule(benchmark::State& state) {
+    ScheduleTable table = bench->stationFiles[1];
+    for (auto _ : state) {
+        ++table[1].zal;
+        writeScheduleFile(workingCopyPath(), table);
+    }
+    deleteFile(workingCopyPath());
+}
+
+// The same table again: the file is compared and left untouched.
+void BM_WriteUnchangedSchedule(benchmark::State& state) {
     const ScheduleTable& table = bench->stationFiles[1];
+    writeScheduleFile(workingCopyPath(), table);
     for (auto _ : state) writeScheduleFile(workingCopyPath(), table);
     deleteFile(workingCopyPath());
 }
 
 void BM_CopySchedule(benchmark::State& state) {
-    for (auto _ : state) copyFile(entered(1), workingCopyPath());
+    for (auto _ : state) {
+        state.PauseTiming();
+        deleteFile(workingCopyPath());
+        state.ResumeTiming();
+        copyFile(entered(1), workingCopyPath());
+    }
     deleteFile(workingCopyPath());
 }
 
@@ -340,12 +402,14 @@ void registerAll() {
     chainBench("Floor/SeraditKonvert", BM_Floor<&Floor::seraditKonvert>);
     chainBench("Chain/Whole", BM_WholeChain);
     chainBench("Floor/Whole", BM_FloorWholeChain);
+    chainBench("SteadyReads/Whole", BM_SteadyReads);
 
     const auto fastBench = [](const char* name, void (*fn)(benchmark::State&)) {
         benchmark::RegisterBenchmark(name, fn)->Unit(kMillisecond)->UseRealTime()->Iterations(20);
     };
     fastBench("File/ReadSchedule", BM_ReadSchedule);
     fastBench("File/WriteSchedule", BM_WriteSchedule);
+    fastBench("File/WriteUnchangedSchedule", BM_WriteUnchangedSchedule);
     fastBench("File/CopySchedule", BM_CopySchedule);
     fastBench("File/CopyToWorkingCopy", BM_CopyToWorkingCopy);
     fastBench("File/ExistsAndDeleteMissing", BM_DeleteAndExists);
@@ -428,7 +492,13 @@ void printRatios(const RatioReporter& r) {
     plain += plainDup;
     // The chain as it would run with the plain forms: the same chain, its sorts and merge swapped.
     const double naiveChain = chain - fast + plain;
-    std::printf("\n  whole chain / I/O floor      = %.2f   (target <= 1.5)\n", chain / floor);
+    const double reads = r.get("SteadyReads/Whole");
+    std::printf("\n  steady chain                 = %.1f ms\n", chain * 1e3);
+    std::printf("  rewriting chain's I/O floor  = %.1f ms  (deletes and rewrites every file)\n", floor * 1e3);
+    if (reads > 0)
+        std::printf(
+            "  steady chain's read floor    = %.1f ms  (working copies, comparisons); chain / floor = %.2f\n",
+            reads * 1e3, chain / reads);
     std::printf("  plain-form chain / chain     = %.0f   (target >= 100; plain-form chain %.1f s)\n",
                 naiveChain / chain, naiveChain);
 }

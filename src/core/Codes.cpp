@@ -53,9 +53,17 @@ int pocmaximum(int vstup) {
 
 QString BezSec(const QString& Str) {
     const qsizetype colon = Str.lastIndexOf(QLatin1Char(':'));
-    QString result = colon >= 0 ? Str.left(colon) : Str;
-    if (result.size() > 5 && result.size() < 13) result += QStringLiteral(" 0:00");
-    return result;
+    if (colon < 0) {
+        // The date alone stands for midnight.
+        if (Str.size() > 5 && Str.size() < 13) return Str + QStringLiteral(" 0:00");
+        return Str;
+    }
+    // The seconds are the digits after the last colon; what follows them, the AM/PM marker of a 12-hour
+    // clock, stays: without it 9:30 in the evening would read as 9:30 in the morning.
+    qsizetype end = colon + 1;
+    while (end < Str.size() && Str[end].isDigit()) ++end;
+    if (end == colon + 1) return Str.left(colon);
+    return Str.left(colon) + Str.mid(end);
 }
 
 QString ReverseStr(const QString& Str) {

@@ -20,7 +20,8 @@ inline constexpr int kOpakCodes = 14;
 inline constexpr int kDelkaCodes = 12;
 inline constexpr int kDelkaWithoutEnd = 11;
 
-// The text without its seconds; a date without a time part gets " 0:00".
+// The text without its seconds (an AM/PM marker after them stays); a date without a time part gets
+// " 0:00".
 QString BezSec(const QString& Str);
 QString ReverseStr(const QString& Str);
 

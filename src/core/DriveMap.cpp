@@ -10,6 +10,20 @@ bool hasDrive(const QString& path) {
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 128;
 }
 
+bool isNetworkPath(const QString& path) {
+    if (!path.startsWith(QLatin1String("\\\\"))) return false;
+    const QStringList parts = path.mid(2).split(QLatin1Char('\\'));
+    const auto usable = [](const QString& name) {
+        return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+               name != QLatin1String("?") && !name.contains(QLatin1Char('/'));
+    };
+    return parts.size() >= 2 && usable(parts[0]) && usable(parts[1]);
+}
+
+bool isRootedFolder(const QString& path) {
+    return (hasDrive(path) && path.size() >= 3 && path[2] == QLatin1Char('\\')) || isNetworkPath(path);
+}
+
 QString driveRoot() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/orvana-timing");
@@ -43,6 +57,11 @@ QString toNative(const QString& windowsPath) {
 #ifdef Q_OS_WIN
     return windowsPath;
 #else
+    if (isNetworkPath(windowsPath)) {
+        QString rest = windowsPath.mid(1);
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return driveRoot() + QStringLiteral("/UNC") + resolveBelowDrive(rest);
+    }
     if (!hasDrive(windowsPath)) return windowsPath;
     QString rest = windowsPath.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -53,6 +72,11 @@ QString toNative(const QString& windowsPath) {
 void ensureDrive(const QString& windowsPath) {
 #ifndef Q_OS_WIN
     if (hasDrive(windowsPath)) QDir().mkpath(driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper());
+    // A share, like a drive, is there before anything is put on it.
+    if (isNetworkPath(windowsPath)) {
+        const QStringList parts = windowsPath.mid(2).split(QLatin1Char('\\'));
+        QDir().mkpath(toNative(QStringLiteral("\\\\") + parts[0] + QLatin1Char('\\') + parts[1]));
+    }
 #else
     Q_UNUSED(windowsPath);
 #endif

@@ -27,20 +27,29 @@ QStringList Memo::splitLines(const QString& text) {
     return lines;
 }
 
+namespace {
+
+// The text after the file's own byte-order mark, decoded as it stands: a second mark at its start is a
+// character of the text (U+FEFF), kept, so that loading and saving give back the same bytes.
+QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& rest) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(rest);
+}
+
+}  // namespace
+
 void Memo::load(const QString& storedPath) {
     const QByteArray bytes = readWholeFile(storedPath);
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding_ = Encoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         encoding_ = Encoding::Utf16LE;
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
-        text = decoder(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         encoding_ = Encoding::Utf16BE;
-        QStringDecoder decoder(QStringDecoder::Utf16BE);
-        text = decoder(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
     } else {
         encoding_ = Encoding::Ansi;
         text = Windows1250::decode(bytes);

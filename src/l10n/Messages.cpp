@@ -321,6 +321,31 @@ constexpr Message kCatalogue[] = {
       u"Ein unerwarteter Fehler hat den Vorgang abgebrochen:",
       u"Ett oväntat fel avbröt åtgärden:",
       u"Операция прервана непредвиденной ошибкой:"}},
+    // The program's own messages about its folders and files. %1 the setting file, %2 the folder it names,
+    // %3 the folder used instead.
+    {9150,
+     {u"Složka „%2“ ze souboru %1 se nepoužije: složka musí začínat písmenem jednotky (například D:\\) "
+      u"nebo být síťovou cestou (\\\\server\\sdílení). Místo ní se použije složka %3.",
+      u"The folder \"%2\" in %1 is not used: a folder must begin with a drive letter (such as D:\\) or be a "
+      u"network path (\\\\server\\share). The folder %3 is used instead.",
+      u"Der Ordner „%2“ aus %1 wird nicht verwendet: Ein Ordner muss mit einem Laufwerksbuchstaben "
+      u"(zum Beispiel D:\\) beginnen oder ein Netzwerkpfad (\\\\Server\\Freigabe) sein. Stattdessen wird der "
+      u"Ordner %3 verwendet.",
+      u"Mappen ”%2” i %1 används inte: en mapp måste börja med en enhetsbokstav (till exempel D:\\) eller "
+      u"vara en nätverkssökväg (\\\\server\\resurs). Mappen %3 används i stället.",
+      u"Папка «%2» из файла %1 не используется: папка должна начинаться с буквы диска (например, D:\\) "
+      u"или быть сетевым путём (\\\\сервер\\ресурс). Вместо неё используется папка %3."}},
+    {9200,
+     {u"Převodník do %1 minut nepředal žádného klienta; import byl ukončen.",
+      u"The converter handed over no client within %1 minutes; the import has ended.",
+      u"Der Konverter hat innerhalb von %1 Minuten keinen Klienten übergeben; der Import wurde beendet.",
+      u"Konverteraren lämnade inte över någon klient inom %1 minuter; importen har avslutats.",
+      u"Конвертер не передал клиента в течение %1 минут; импорт прекращён."}},
+    {9201, {u"Zrušit import", u"Cancel import", u"Import abbrechen", u"Avbryt import", u"Отменить импорт"}},
+    {9202,
+     {u"Soubor byl zapsán, ale nelze jej najít.", u"The file was written but cannot be found.",
+      u"Die Datei wurde geschrieben, ist aber nicht auffindbar.", u"Filen skrevs men kan inte hittas.",
+      u"Файл записан, но не найден."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/ListLine.h"
+#include "runner/StartUp.h"
 
 namespace orvana::protocols {
 
@@ -44,11 +45,12 @@ QString summaryPath(const QString& stem, const QString& clientFolder) {
     const QString fileName = safeNameComponent(stem) + files::kProtocolSuffix;
     QString base;
     if (SettingsStore::exists(files::kCestaEx)) base = SettingsStore::readLine(files::kCestaEx);
-    if (base.trimmed().isEmpty()) {
+    // A base folder that names no place of its own is refused (start-up says so), as an empty one.
+    base = startup::folderSetting(base, QString()).folder;
+    if (base.isEmpty()) {
         SettingsStore::createFolder(files::kDefaultProtocolFolder);
         return files::kDefaultProtocolFolder + QLatin1Char('\\') + fileName;
     }
-    base = SettingsStore::normaliseFolder(base);
     SettingsStore::createFolder(base);
     QString folder = base + safeNameComponent(clientFolder);
     SettingsStore::createFolder(folder);

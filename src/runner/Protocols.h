@@ -38,8 +38,9 @@ void waitForFile(const QString& storedPath, const std::function<void()>& pause);
 
 // The stored path of a client's protocol summary for the file-name stem and the client folder, creating
 // the folders on the way (one level each). The base folder is the first line of 0cestaEx.txt (an empty
-// line counts as no such file), the client folder below it, and its Protocol subfolder while
-// 0podadr.txt exists; without 0cestaEx.txt the summary lies in C:\OrvanaTherapy\Protocol.
+// line, or one that names no drive or network share, counts as no such file), the client folder below it,
+// and its Protocol subfolder while 0podadr.txt exists; without 0cestaEx.txt the summary lies in
+// C:\OrvanaTherapy\Protocol.
 QString summaryPath(const QString& stem, const QString& clientFolder);
 
 // The five header lines of a new protocol summary, from the run's entry; control characters in the

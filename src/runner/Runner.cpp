@@ -74,13 +74,21 @@ void Runner::prepareFiles() {
     St::createFolder(kPrivateFolderNoSlash);
     St::createFolder(kPrSumFolder);
 
-    // The client database folder.
-    if (St::exists(kCestaDBZ)) {
-        PRSAdresaDBZ = St::readLine(kCestaDBZ);
+    // A folder setting that names neither a drive nor a network share is refused, and the user told.
+    const auto refusedFolder = [this](const QString& settingFile, const QString& line, const QString& used) {
+        showMessage(FATisk(startup::kRefusedFolderMessage, Languagem).arg(settingFile, line.trimmed(), used));
+    };
+
+    // The client database folder, used as written.
+    const QString clientDatabase = St::exists(kCestaDBZ) ? St::readLine(kCestaDBZ) : QString();
+    const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
+    if (St::exists(kCestaDBZ) && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
+        PRSAdresaDBZ = clientDatabase;
     } else {
         PRSAdresaDBZ = kDefaultClientDatabase;
         St::createFolder(kDefaultClientDatabase);
     }
+    if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ);
 
     // The running-program marker: a marker left from before means the program is running or crashed.
     if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) host_.askAlreadyRunningLater();
@@ -111,9 +119,18 @@ void Runner::prepareFiles() {
     if (St::exists(kCestaTime)) {
         const QString line = St::readLine(kCestaTime);
         TimerSouborAll();
-        AdrSmerP = startup::timingFolderFromLine(line);
+        const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
+        AdrSmerP = timing.folder;
+        if (timing.refused) refusedFolder(privatePath(kCestaTime), line, AdrSmerP);
     } else {
         AdrSmerP = kPrivateFolder;
+    }
+    // The protocol folder is told here too, once; the protocol writers keep to the default folder
+    // without a word at every run.
+    if (St::exists(kCestaEx)) {
+        const QString line = St::readLine(kCestaEx);
+        if (startup::folderSetting(line, QString()).refused)
+            refusedFolder(privatePath(kCestaEx), line, kDefaultProtocolFolder + QLatin1Char('\\'));
     }
 
     // Station number.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Codes.h"
+#include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
@@ -67,9 +68,15 @@ QString stationNumberFromLine(const QString& line) {
     return QString();
 }
 
+FolderSetting folderSetting(const QString& line, const QString& fallback) {
+    if (line.trimmed().isEmpty()) return {fallback, false};
+    const QString folder = SettingsStore::normaliseFolder(line);
+    if (!DriveMap::isRootedFolder(folder)) return {fallback, true};
+    return {folder, false};
+}
+
 QString timingFolderFromLine(const QString& line) {
-    if (line.trimmed().isEmpty()) return files::kPrivateFolder;
-    return SettingsStore::normaliseFolder(line);
+    return folderSetting(line, files::kPrivateFolder).folder;
 }
 
 FontSizes fontSizes(int storedSize, bool scaleWindows) {

@@ -36,9 +36,22 @@ SettingValue readFontScale();
 // or outside its folders. The station then works as "100" and asks for its number again.
 QString stationNumberFromLine(const QString& line);
 
-// The timing folder AdrSmerP from the first line of 0cestaTime.txt: trailing blanks go (never the first
-// character) and a backslash is appended when missing. An empty line counts as no setting: the private
-// folder.
+// A folder setting from the first line of its file: trailing blanks go (never the first character) and a
+// backslash is appended when missing. An empty line counts as no setting: the fallback. A line that names
+// no place of its own, neither a drive ("D:\Share") nor a network share ("\\server\share"), would put
+// the files under whatever folder the program was started in (a relative path, one that begins with a
+// blank): it is refused, the fallback is used, and the caller says so (message kRefusedFolderMessage).
+struct FolderSetting {
+    QString folder;
+    bool refused = false;
+};
+FolderSetting folderSetting(const QString& line, const QString& fallback);
+
+// "The folder %2 in %1 is not used ... the folder %3 is used instead."
+inline constexpr int kRefusedFolderMessage = 9150;
+
+// The timing folder AdrSmerP from the first line of 0cestaTime.txt (folderSetting, the private folder as
+// the fallback).
 QString timingFolderFromLine(const QString& line);
 
 // Font sizes of the main controls and of the secondary texts.

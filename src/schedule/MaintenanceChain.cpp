@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/FileError.h"
 #include "core/KeptFiles.h"
@@ -79,6 +80,7 @@ void MaintenanceChain::run() {
     RunningMark mark(running_);
     stopped_ = false;
     haveOldSchedule_ = false;
+    mergedInOutput_ = false;
     KontrolaNekovert();
     if (!stopped_) SynchrCloud();
     if (!stopped_) Konverze();
@@ -120,8 +122,10 @@ bool MaintenanceChain::takeWorkingCopy(const QString& from) {
 // Reads the working copy of `from` and deletes it. A copy damaged as a whole (short, an impossible
 // count) is reported under the name of the file it was taken from. Unusable entries are left out and
 // reported; with `keepDamaged` the file as it was is kept first, since what is read here is written back.
-void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged) {
+// Returns whether anything was left out.
+bool MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged) {
     const QString copy = workingCopyPath();
+    bool anyLeftOut = false;
     try {
         readScheduleFile(copy, into);
     } catch (const FileError& error) {
@@ -130,12 +134,14 @@ void MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into,
     }
     try {
         const QList<int> leftOut = leaveOutUnusable(into);
-        if (!leftOut.isEmpty()) reportLeftOut(from, leftOut, keepDamaged ? copy : QString());
+        anyLeftOut = !leftOut.isEmpty();
+        if (anyLeftOut) reportLeftOut(from, leftOut, keepDamaged ? copy : QString());
     } catch (...) {
         deleteFile(copy);
         throw;
     }
     deleteFile(copy);
+    return anyLeftOut;
 }
 
 // The chain's own files in the private folder: an unusable entry is left out like any other.
@@ -156,24 +162,34 @@ void MaintenanceChain::reportLeftOut(const QString& file, const QList<int>& left
     host_.showMessage(damage::unusableEntriesText(file, leftOut, kept, settings.language));
 }
 
-bool MaintenanceChain::deleteWithRetries(const QString& path) {
+// Puts the table in place of the file without a moment in which the file is missing; a file that
+// already holds it is left untouched. Where the rename over the file is refused (a network share, or a
+// reader holding the file open), the older way is taken: the file is deleted and written anew. Each of
+// at most kDeleteAttempts attempts, after a pause from the second on, tries the one and then the other.
+// False when the file was still there, unreplaced, after all of them.
+bool MaintenanceChain::replaceWithRetries(const QString& path, const ScheduleTable& table) {
     for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
-        if (!fileExists(path)) return true;
         if (attempt > 1) host_.casovacSleep();
-        deleteFile(path);
+        if (replaceScheduleFile(path, table) != Replacement::RenameRefused) return true;
+        if (deleteFile(path)) {
+            writeScheduleFile(path, table);
+            return true;
+        }
     }
-    return !fileExists(path);
+    return false;
 }
 
-bool MaintenanceChain::writeAndWait(const QString& path, const ScheduleTable& table) {
-    writeScheduleFile(path, table);
-    return waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); });
-}
-
-// For the files that have no error text of their own: a written file that never appears is a failed
-// file operation.
-void MaintenanceChain::writeAndWaitOrThrow(const QString& path, const ScheduleTable& table) {
-    if (!writeAndWait(path, table)) throw FileError(path, QStringLiteral("the written file did not appear"));
+// For the files whose replacement has no error text of its own, or only one for a file that stayed: a
+// file that could be neither replaced nor deleted is overwritten in place, and a written file that never
+// appears is a failed file operation.
+void MaintenanceChain::replaceAndWait(const QString& path, const ScheduleTable& table,
+                                      const QString& cannotReplace) {
+    if (!replaceWithRetries(path, table)) {
+        if (!cannotReplace.isEmpty()) host_.showMessage(cannotReplace);
+        overwriteScheduleFile(path, table);
+    }
+    if (!waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); }))
+        throw FileError(path, QStringLiteral("the written file did not appear"));
 }
 
 void MaintenanceChain::checkpoint(const QString& text) {
@@ -184,14 +200,16 @@ void MaintenanceChain::checkpoint(const QString& text) {
 
 void MaintenanceChain::KontrolaNekovert() {
     const QString entered = ownEnteredTimings();
-    if (fileExists(entered)) {
+    const bool read = fileExists(entered);
+    bool leftOut = false;
+    if (read) {
         if (!takeWorkingCopy(entered)) {
             // Nothing was read, so nothing may be written back over the file.
             host_.showMessage(kErrorKontrola1);
             return;
         }
         checkpoint(kKon5);
-        readWorkingCopy(entered, table_, /*keepDamaged=*/true);
+        leftOut = readWorkingCopy(entered, table_, /*keepDamaged=*/true);
     } else {
         table_.zero();
     }
@@ -209,18 +227,24 @@ void MaintenanceChain::KontrolaNekovert() {
         }
     }
     table_.setCount(count);
+    // Nothing removed and nothing to move: the file holds already what it would be rewritten with, and is
+    // not even read again to see that. Unusable entries left out on reading leave the file now.
+    const bool unchanged = read && !leftOut && count == c && inLatestFirstOrder(table_, c) && plainFileExists(entered);
     sortLatestFirst(table_, c);
 
-    if (!deleteWithRetries(entered)) host_.showMessage(kErrorKontrola2);
+    // Replaced in place: a peer merging this station's timings meanwhile finds the old file or the new one.
+    const bool replaced = unchanged || replaceWithRetries(entered, table_);
+    if (!replaced) host_.showMessage(kErrorKontrola2);
     checkpoint(kKon6);
-    if (!writeAndWait(entered, table_)) host_.showMessage(kErrorKontrola3);
+    if (!replaced) overwriteScheduleFile(entered, table_);
+    if (!waitUntilExists(entered, kWaitPauses, [this] { host_.casovacSleep(); }))
+        host_.showMessage(kErrorKontrola3);
 }
 
 // --- SynchrCloud: build the merged timing file ---
 
 void MaintenanceChain::SynchrCloud() {
-    const QString merged = mergedPath();
-    if (!deleteWithRetries(merged)) host_.showMessage(kErrorSynchr1);
+    // The merged file is not deleted first: it is replaced once, in its final form, by the filter below.
     checkpoint(kKon7);
 
     bool overflow = false;
@@ -243,9 +267,9 @@ void MaintenanceChain::SynchrCloud() {
     table_.setCount(e);
     if (settings.cloud) sortLatestFirst(table_, e);
 
-    writeAndWaitOrThrow(merged, table_);
     if (overflow) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
-    Seradit();
+    // Seradit on the merged table as it stands: the file is written once, filtered and sorted.
+    filterMergedTimings(kErrorSynchr1);
 }
 
 void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
@@ -304,14 +328,18 @@ void MaintenanceChain::Seradit() {
         return;
     }
     readServable(merged, table_);
-    deleteFile(merged);
+    filterMergedTimings(QString());
+}
 
+// The merged timings in table_ without the finished ones, sorted, replace the merged file.
+void MaintenanceChain::filterMergedTimings(const QString& cannotReplace) {
     const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
     const double since = clock_.now() - reserve;
     keepSorted(table_, output_, [since](const KlientTiming& timing) {
         return timing.POZDAT > 0 && timingEnd(timing) > since;
     });
-    writeAndWaitOrThrow(merged, output_);
+    replaceAndWait(mergedPath(), output_, cannotReplace);
+    mergedInOutput_ = true;
 }
 
 // --- Konverze: expand the merged timings into the station schedule ---
@@ -324,7 +352,11 @@ void MaintenanceChain::Konverze() {
         stopped_ = true;
         return;
     }
-    readServable(merged, table_);
+    if (running_ && mergedInOutput_)
+        std::swap(table_, output_);  // the merged timings this chain has just put in the file
+    else
+        readServable(merged, table_);
+    mergedInOutput_ = false;
     checkpoint(kKon10a);
 
     output_.zero();
@@ -333,23 +365,25 @@ void MaintenanceChain::Konverze() {
     output_.setCount(runs);
     if (PreplPamet) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
 
-    const QString schedule = ownSchedule();
-    rememberOutstandingRuns(schedule);
-    deleteWithRetries(schedule);
+    rememberOutstandingRuns(ownSchedule());
+    // SeraditKonvert on the runs as they stand: the station schedule is written once, in its final order.
     checkpoint(kKon10b);
-    writeAndWaitOrThrow(schedule, output_);
+    std::swap(table_, output_);
+    orderStationSchedule();
     checkpoint(kKon11);
-
-    SeraditKonvert();
     host_.casovacSleep();
 }
 
 // --- SeraditKonvert: drop past runs, sort, and collapse runs at the same time ---
 
 void MaintenanceChain::SeraditKonvert() {
-    const QString schedule = ownSchedule();
-    readServable(schedule, table_);
+    readServable(ownSchedule(), table_);
+    orderStationSchedule();
+}
 
+// The runs in table_ without the past ones, sorted (and collapsed), replace the station schedule.
+void MaintenanceChain::orderStationSchedule() {
+    mergedInOutput_ = false;
     const double now = clock_.now();
     keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });
     if (haveOldSchedule_) {
@@ -358,10 +392,8 @@ void MaintenanceChain::SeraditKonvert() {
         // Handed back before the write: they are in no schedule written from here on.
         lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
     }
-    deleteFile(schedule);
-    writeAndWaitOrThrow(schedule, output_);
-
-    if (settings.prepisShodne) collapseSameTimes();
+    const ScheduleTable& ordered = settings.prepisShodne ? collapseSameTimes() : output_;
+    replaceAndWait(ownSchedule(), ordered, QString());
 }
 
 // The expansion makes no run whose step has passed, and the timing of a single run is pruned once its time
@@ -433,8 +465,8 @@ std::vector<KlientTiming> MaintenanceChain::takeLostRuns() {
 }
 
 // Runs closer than 0.001 day (86.4 s) to the next earlier run give way to it. The reference is the
-// schedule just written and never changes, so in a chain of close runs only the earliest remains.
-void MaintenanceChain::collapseSameTimes() {
+// sorted schedule and never changes, so in a chain of close runs only the earliest remains.
+const ScheduleTable& MaintenanceChain::collapseSameTimes() {
     const ScheduleTable& reference = output_;
     table_ = output_;
     const int c = reference.count();
@@ -447,10 +479,7 @@ void MaintenanceChain::collapseSameTimes() {
     }
     if (c > 1) sortLatestFirst(table_, c);
     table_.setCount(count);
-
-    const QString schedule = ownSchedule();
-    deleteFile(schedule);
-    writeAndWaitOrThrow(schedule, table_);
+    return table_;
 }
 
 }  // namespace orvana

@@ -61,6 +61,14 @@ struct ChainSettings {
 // No run of a station that performs its runs goes without a trace: a run of the old station schedule
 // that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost.
 // Every wait for a copied or written file ends after kWaitPauses pauses.
+//
+// The files the chain keeps (this station's entered timings, the merged file, the station schedule) are
+// replaced in place, never deleted first: the new contents are written beside the file and renamed over
+// it, so another station merging this one's timings sees the old file or the new one and never misses
+// it. A file whose contents would not change is not written at all, so a refresh that changes nothing
+// writes nothing. Seradit takes the merged timings from SynchrCloud, and SeraditKonvert the runs from
+// Konverze, as they stand in memory: each file is written once per chain, in its final form.
+// Where a share refuses the rename, the file is deleted and written anew (replaceWithRetries).
 class MaintenanceChain {
 public:
     // The longest wait for a copied or written file to appear: 3 s of CasovacSleep pauses (12 s on a
@@ -98,17 +106,20 @@ private:
 
     // The file procedures every link uses.
     bool takeWorkingCopy(const QString& from);
-    void readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged);
+    bool readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged);
     void readServable(const QString& path, ScheduleTable& into);
     void reportLeftOut(const QString& file, const QList<int>& leftOut, const QString& keepFrom);
-    bool deleteWithRetries(const QString& path);
-    bool writeAndWait(const QString& path, const ScheduleTable& table);
-    void writeAndWaitOrThrow(const QString& path, const ScheduleTable& table);
+    bool replaceWithRetries(const QString& path, const ScheduleTable& table);
+    void replaceAndWait(const QString& path, const ScheduleTable& table, const QString& cannotReplace);
     void checkpoint(const QString& text);
+
+    // Seradit's and SeraditKonvert's work on the table in table_, ending with the file written.
+    void filterMergedTimings(const QString& cannotReplace);
+    void orderStationSchedule();
 
     // Appends the other stations' timings to the merged table holding `merged` timings.
     void mergeOtherStations(int& merged, bool& overflow);
-    void collapseSameTimes();
+    const ScheduleTable& collapseSameTimes();
     // The station schedule as it was before Konverze replaces it, and its runs that the new one lacks.
     void rememberOutstandingRuns(const QString& schedule);
     void keepOutstandingRuns(double now, std::vector<KlientTiming>& lost);
@@ -125,6 +136,9 @@ private:
     // other_ holds the station schedule as it was before this chain's Konverze.
     bool haveOldSchedule_ = false;
     std::vector<KlientTiming> lostRuns_;
+    // output_ holds what the merged file holds, written or found so by this chain: Konverze takes it
+    // from there instead of reading the file back.
+    bool mergedInOutput_ = false;
 };
 
 }  // namespace orvana

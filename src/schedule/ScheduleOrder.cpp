@@ -75,6 +75,13 @@ void sortLatestFirst(ScheduleTable& table, int c) {
     std::memcpy(&table[1], moved.get(), sizeof(KlientTiming) * static_cast<std::size_t>(c));
 }
 
+bool inLatestFirstOrder(const ScheduleTable& table, int c) {
+    c = std::min(c, ScheduleTable::kSlots);
+    for (int i = 1; i < c; ++i)
+        if (sortKey(table[i + 1].POZDAT) > sortKey(table[i].POZDAT)) return false;
+    return true;
+}
+
 bool sameTiming(const KlientTiming& a, const KlientTiming& b) {
     // The surname differs for most pairs, so it is compared first.
     return a.pp.sameAs(b.pp) && a.jj.sameAs(b.jj) && a.dnr.sameAs(b.dnr) && a.POZDAT == b.POZDAT &&

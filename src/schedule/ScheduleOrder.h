@@ -12,6 +12,8 @@ namespace orvana {
 // exchange sort of the older versions gave), and cleared slots, whose POZDAT is 0, follow every real
 // entry. A stable sort of (time, slot) keys, then one move of the entries: O(c log c).
 void sortLatestFirst(ScheduleTable& table, int c);
+// Slots 1..c stand as sortLatestFirst would leave them: sorting them would move nothing.
+bool inLatestFirstOrder(const ScheduleTable& table, int c);
 
 // Two timings are the same timing when the surname, first name and date of birth are the same bytes
 // (length included, so case and trailing blanks count) and the start, repetition and duration are equal.

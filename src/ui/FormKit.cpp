@@ -193,6 +193,15 @@ void setBackground(QWidget& widget, const QColor& colour) {
     widget.setAutoFillBackground(true);
 }
 
+void showFieldsFromStart(QWidget& window) {
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        field->setCursorPosition(0);
+        QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field](int, int now) {
+            if (now != 0 && !field->hasFocus()) field->setCursorPosition(0);
+        });
+    }
+}
+
 // --- captions and point sizes ---
 
 void setCaption(QWidget& control, const QString& text) {

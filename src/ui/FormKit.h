@@ -73,6 +73,12 @@ QColor navyWhenDark(const QColor& usual);
 // The background of a window or a control.
 void setBackground(QWidget& widget, const QColor& colour);
 
+// Line edits that the program fills show their text from its first character. A text set from code
+// leaves the cursor at its end, and a text wider than its field then shows only its tail (the date
+// "12 Dec 2026" reads "2 Dec 2026", a long surname its last letters). A field the user is typing in, the
+// one with the keyboard focus, keeps the cursor where the user puts it.
+void showFieldsFromStart(QWidget& window);
+
 // ---------------------------------------------------------------------------------------------------------
 // Captions and point sizes
 

@@ -44,6 +44,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(*runner_.services.dialogs) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
+    kit::showFieldsFromStart(*this);
 
     // An operation that starts while the Play loop runs (a clock tick or a button inside one of the
     // loop's pauses) leaves the buttons to the loop, and its error comes in a box that does not block:

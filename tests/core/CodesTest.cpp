@@ -93,7 +93,13 @@ TEST(Codes, BezSecDropsTheSecondsAndRestoresMidnight) {
         {QStringLiteral("123456"), QStringLiteral("123456 0:00")},              // 6 characters
         {QStringLiteral("123456789012"), QStringLiteral("123456789012 0:00")},  // 12 characters
         {QStringLiteral("1234567890123"), QStringLiteral("1234567890123")},     // 13 characters: unchanged
-        {QStringLiteral("05/12/2023 2:30:11 PM"), QStringLiteral("05/12/2023 2:30")},
+        // A 12-hour clock keeps its marker: only the seconds go.
+        {QStringLiteral("05/12/2023 2:30:11 PM"), QStringLiteral("05/12/2023 2:30 PM")},
+        {QStringLiteral("5/12/2023 9:30:00 AM"), QStringLiteral("5/12/2023 9:30 AM")},
+        {QStringLiteral("9:05:00 PM"), QStringLiteral("9:05 PM")},
+        {QString::fromUtf8("9:05:00\u202FPM"), QString::fromUtf8("9:05\u202FPM")},
+        {QStringLiteral("2:30:11PM"), QStringLiteral("2:30PM")},
+        {QString::fromUtf8("오후 9:05:00"), QString::fromUtf8("오후 9:05")},  // the marker before the time
         {QStringLiteral("1.1.2024 0:00:00"), QStringLiteral("1.1.2024 0:00")},
         {QStringLiteral("a:b"), QStringLiteral("a")},
     };

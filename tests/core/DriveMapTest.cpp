@@ -35,7 +35,12 @@ TEST(DriveMap, ADrivePathLivesBelowTheDriveRoot) {
         // "." and ".." resolve as on Windows and never climb out of the drive.
         {QStringLiteral("C:\\a\\.\\b\\..\\c"), drives + QStringLiteral("/C/a/c")},
         {QStringLiteral("C:\\..\\..\\etc\\passwd"), drives + QStringLiteral("/C/etc/passwd")},
-        // Without a drive letter a path is native.
+        // A network share lives below UNC, as a drive does below its letter, and ".." stays there.
+        {QStringLiteral("\\\\server\\share\\TTimingN0.dat"),
+         drives + QStringLiteral("/UNC/server/share/TTimingN0.dat")},
+        {QStringLiteral("\\\\server\\share\\"), drives + QStringLiteral("/UNC/server/share/")},
+        {QStringLiteral("\\\\server\\share\\..\\..\\..\\etc"), drives + QStringLiteral("/UNC/etc")},
+        // Without a drive letter or a share a path is native.
         {QStringLiteral("/tmp/x.dat"), QStringLiteral("/tmp/x.dat")},
         {QStringLiteral("relative/x.dat"), QStringLiteral("relative/x.dat")},
     };
@@ -54,6 +59,40 @@ TEST(DriveMap, OnlyALetterAndAColonMakeADrive) {
         {QStringLiteral("/C:/x"), false}, {QString::fromUtf8("Č:\\x"), false},
     };
     for (const Case& c : cases) EXPECT_EQ(DriveMap::hasDrive(c.path), c.drive) << c.path.toStdString();
+}
+
+TEST(DriveMap, AFolderSettingNeedsADriveOrANetworkShare) {
+    struct Case {
+        QString path;
+        bool network;
+        bool rooted;
+    };
+    const Case cases[] = {
+        {QStringLiteral("D:\\Share\\"), false, true},
+        {QStringLiteral("c:\\"), false, true},
+        {QStringLiteral("\\\\server\\share\\"), true, true},
+        {QStringLiteral("\\\\server\\share\\sub\\"), true, true},
+        {QStringLiteral("\\\\server\\"), false, false},    // a server without a share
+        {QStringLiteral("\\\\\\share\\"), false, false},   // a share without a server
+        {QStringLiteral("\\\\?\\C:\\x\\"), false, false},  // the long-path prefix names no share
+        {QStringLiteral("relative\\dir\\"), false, false},
+        {QStringLiteral(" D:\\Share\\"), false, false},  // a leading blank
+        {QStringLiteral("C:relative\\"), false, false},  // relative to the drive's current folder
+        {QStringLiteral("\\Share\\"), false, false},     // the current drive's root
+        {QStringLiteral("/mnt/share/"), false, false},
+        {QString(), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DriveMap::isNetworkPath(c.path), c.network) << c.path.toStdString();
+        EXPECT_EQ(DriveMap::isRootedFolder(c.path), c.rooted) << c.path.toStdString();
+    }
+}
+
+TEST(DriveMap, AWriteBelowAShareLandsInItsFolder) {
+    test::TempDriveRoot root;
+    writeWholeFile(QStringLiteral("\\\\server\\share\\TTimingN0.dat"), QByteArray("x"));
+    EXPECT_TRUE(
+        QFileInfo::exists(root.root() + QStringLiteral("/orvana-timing/UNC/server/share/TTimingN0.dat")));
 }
 
 TEST(DriveMap, AWriteBelowADriveLandsInItsFolder) {

@@ -66,6 +66,43 @@ TEST_F(MemoTest, AUtf16FileKeepsItsEncoding) {
     EXPECT_EQ(readWholeFile(kLog), le);
 }
 
+// A file whose text itself begins with a byte-order mark after the file's own mark (as some editors
+// write it) keeps both, however often it is loaded and saved.
+TEST_F(MemoTest, ASecondByteOrderMarkSurvivesEveryLoadAndSave) {
+    const auto utf16 = [](const QString& text, bool littleEndian) {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            const char high = static_cast<char>(c.unicode() >> 8);
+            bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+        }
+        return bytes;
+    };
+    const QString text = QChar(0xFEFF) + QString::fromUtf8("Řádek\r\nDruhý\r\n");
+    struct Case {
+        const char* name;
+        Memo::Encoding encoding;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"Utf8", Memo::Encoding::Utf8, QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"Utf16LE", Memo::Encoding::Utf16LE, QByteArray("\xFF\xFE", 2) + utf16(text, true)},
+        {"Utf16BE", Memo::Encoding::Utf16BE, QByteArray("\xFE\xFF", 2) + utf16(text, false)},
+    };
+    for (const Case& c : cases) {
+        writeWholeFile(kLog, c.file);
+        for (int round = 1; round <= 3; ++round) {
+            Memo memo;
+            memo.load(kLog);
+            EXPECT_EQ(memo.encoding(), c.encoding) << c.name;
+            ASSERT_EQ(memo.lines().size(), 2) << c.name;
+            EXPECT_EQ(memo.lines().first(), QChar(0xFEFF) + QString::fromUtf8("Řádek")) << c.name;
+            memo.save(kLog);
+            EXPECT_EQ(readWholeFile(kLog), c.file) << c.name << ", round " << round;
+        }
+    }
+}
+
 TEST_F(MemoTest, AWindows1250FileReadsAndWritesBackByteForByte) {
     const QByteArray file("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\xC4\xD6\xDC\r\n");
     writeWholeFile(kLog, file);

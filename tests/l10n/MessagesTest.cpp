@@ -62,6 +62,23 @@ TEST(Messages, TheLanguageFileChoosesTheTexts) {
     }
 }
 
+// The program's own messages about its folders and files: a text in every language, with every value
+// the message names.
+TEST(Messages, TheProgramsOwnFolderMessagesNameTheirValuesInEveryLanguage) {
+    struct Own {
+        int number;
+        int values;
+    };
+    for (const Own own : {Own{9150, 3}}) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const QString text = FATisk(own.number, language);
+            EXPECT_NE(text, kUnknownMessage) << own.number << ", language " << language;
+            for (int v = 1; v <= own.values; ++v)
+                EXPECT_EQ(text.count(QStringLiteral("%%1").arg(v)), 1) << own.number << ", language " << language;
+        }
+    }
+}
+
 TEST(Messages, UnknownNumberGivesQuestionMarks) {
     for (int number : {-1, 0, 1, 7, 9, 2000, 2008, 2020, 2028, 2043, 2063, 2092, 99999}) {
         for (int language = 0; language < kLanguageCount; ++language) {

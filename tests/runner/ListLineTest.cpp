@@ -5,6 +5,7 @@
 
 #include "core/DayTime.h"
 #include "runner/ListLine.h"
+#include "runner/Protocols.h"
 #include "support/Fixtures.h"
 
 namespace orvana {
@@ -30,6 +31,29 @@ TEST(ListLine, EmptyFieldsKeepTheirSeparators) {
 TEST(ListLine, ADamagedTimeGivesAnEmptyTimeText) {
     for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -1.0, 1e300})
         EXPECT_TRUE(listTimeText(bad, DateTimeFormat::czech()).isEmpty()) << bad;
+}
+
+// In a 12-hour locale the list and both logs keep the AM/PM marker: a run at 21:05 is not one at 9:05.
+TEST(ListLine, ATwelveHourClockKeepsItsMarker) {
+    const DateTimeFormat us(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm:ss AP"), QStringLiteral("."));
+    struct Case {
+        double pozdat;
+        const char* text;
+    };
+    const Case cases[] = {
+        {dayCount(2024, 3, 14, 9, 30), "3/14/2024 9:30 AM"},
+        {dayCount(2024, 3, 14, 21, 30), "3/14/2024 9:30 PM"},
+        {dayCount(2024, 3, 14, 12, 0), "3/14/2024 12:00 PM"},
+        {dayCount(2024, 3, 14, 0, 10), "3/14/2024 12:10 AM"},
+        {dayCount(2024, 3, 14), "3/14/2024 12:00 AM"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(listTimeText(c.pozdat, us), QString::fromLatin1(c.text));
+        const KlientTiming e =
+            clientEntry(QStringLiteral("Novak"), QStringLiteral("Jan"), {}, {}, {}, {}, c.pozdat);
+        EXPECT_TRUE(listLine(e, us).startsWith(QString::fromLatin1(c.text) + kListSeparator.toString()));
+        EXPECT_EQ(protocols::lostLine(c.pozdat, us), protocols::kLostPrefix + QString::fromLatin1(c.text));
+    }
 }
 
 struct TimeCase {

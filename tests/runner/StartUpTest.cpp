@@ -21,6 +21,32 @@ TEST(TimingFolder, TrailingBlanksGoAndABackslashIsAdded) {
     EXPECT_EQ(timingFolderFromLine(QString()), QStringLiteral("C:\\ZivUrIzo9\\"));
 }
 
+// A folder setting must name a drive or a network share; anything else is refused for the fallback.
+TEST(TimingFolder, FolderSettingsWithoutADriveAreRefused) {
+    const QString fallback = QStringLiteral("C:\\ZivUrIzo9\\");
+    struct Case {
+        QString line;
+        QString folder;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QStringLiteral("D:\\Share   "), QStringLiteral("D:\\Share\\"), false},
+        {QStringLiteral("\\\\server\\share"), QStringLiteral("\\\\server\\share\\"), false},
+        {QStringLiteral("\\\\server\\share\\Timing  "), QStringLiteral("\\\\server\\share\\Timing\\"), false},
+        {QString(), fallback, false},  // no setting at all
+        {QStringLiteral("   "), fallback, false},
+        {QStringLiteral("relative\\dir"), fallback, true},
+        {QStringLiteral(" D:\\Share"), fallback, true},
+        {QStringLiteral("\\\\server"), fallback, true},
+        {QStringLiteral("Share"), fallback, true},
+    };
+    for (const Case& c : cases) {
+        const FolderSetting s = folderSetting(c.line, fallback);
+        EXPECT_EQ(s.folder, c.folder) << c.line.toStdString();
+        EXPECT_EQ(s.refused, c.refused) << c.line.toStdString();
+    }
+}
+
 TEST(FontSizes, StoredSizeWithAndWithoutTheSmallScreen) {
     const struct {
         int stored;

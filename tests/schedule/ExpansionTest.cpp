@@ -98,16 +98,22 @@ TEST_F(ChainTest, SeveralTimingsInterleaveIntoOneOrder) {
     for (int i = 1; i < runs.count(); ++i) EXPECT_GE(runs[i].POZDAT, runs[i + 1].POZDAT);
 }
 
+// The expansion hands its runs to the sort in memory: the station schedule is written once, sorted.
 TEST_F(ChainTest, PastSingleTimingIsCopiedThenDroppedBySort) {
     switchCheckpointsOn();
     writeTable(merged(),
                {timing(QStringLiteral("Past"), kNoon - 0.1), timing(QStringLiteral("Future"), kNoon + 1)});
-    QStringList expandedNames;
+    ScheduleTable expanded;
+    bool overflow = false;
+    expanded.setCount(expandTimings(readTable(merged()), clock.now(), expanded, overflow));
+    EXPECT_EQ(surnames(expanded), (QStringList{"Past", "Future"}));
+
+    QStringList namesAtKon11;
     host.onMessage = [&](const QString& text) {
-        if (text == QStringLiteral("Kon11 Konverze 2")) expandedNames = surnames(readTable(schedule()));
+        if (text == QStringLiteral("Kon11 Konverze 2")) namesAtKon11 = surnames(readTable(schedule()));
     };
     chain.Konverze();
-    EXPECT_EQ(expandedNames, (QStringList{"Past", "Future"}));
+    EXPECT_EQ(namesAtKon11, QStringList{"Future"});
     EXPECT_EQ(surnames(readTable(schedule())), QStringList{"Future"});
 }
 

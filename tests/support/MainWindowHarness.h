@@ -70,7 +70,11 @@ struct MainWindowHarness {
     }
     ~MainWindowHarness() { stop(); }
 
-    RunnerServices services() { return scriptedServices(clock, dialogs, launcher, random, pump, *lifetime); }
+    RunnerServices services() {
+        RunnerServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime);
+        s.format = format;
+        return s;
+    }
 
     // Starts the program: a new lifetime and the program's windows; the main window's creation runs the
     // start-up sequence. The windows of an earlier start go first.
@@ -92,7 +96,8 @@ struct MainWindowHarness {
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     SeededRandom random;
-    int ended = 0;  // requests to end the program, over every start
+    DateTimeFormat format = DateTimeFormat::czech();  // the user's date and time formats
+    int ended = 0;                                    // requests to end the program, over every start
     std::unique_ptr<AppLifetime> lifetime;
     std::unique_ptr<ProgramWindows> windows;  // last, so they go before the pump and lifetime they use
 };

@@ -1,0 +1,229 @@
+// How the program's files are written: replaced in place, left untouched when nothing changes, written
+// in place where a rename is refused, and never through a link standing at the file's name.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/FileError.h"
+#include "core/Memo.h"
+#include "core/ScheduleFile.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "runner/Protocols.h"
+#include "support/Fixtures.h"
+
+namespace orvana {
+namespace {
+
+const QString kFile = QStringLiteral("C:\\ZivUrIzo9\\dLangv.dat");
+
+struct Stamp {
+    ino_t inode = 0;
+    long long modifiedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp stampOf(const QString& native) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(native).constData(), &st) != 0) return {};
+    return {st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+struct RenameRefusal {
+    explicit RenameRefusal(std::function<bool(const QString&)> refuse) {
+        setRenameRefusalForTests(std::move(refuse));
+    }
+    ~RenameRefusal() { setRenameRefusalForTests({}); }
+    RenameRefusal(const RenameRefusal&) = delete;
+    RenameRefusal& operator=(const RenameRefusal&) = delete;
+};
+
+class FileReplaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
+        SettingsStore::createFolder(files::kDataFolderNoSlash);
+    }
+    QStringList folderListing(const QString& storedFolder) const {
+        return QDir(root.native(storedFolder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    test::TempDriveRoot root;
+};
+
+TEST_F(FileReplaceTest, SameBytesLeaveTheFileUntouchedOtherBytesReplaceIt) {
+    writeWholeFile(kFile, QByteArray("\x01\x00\x00\x00", 4));
+    const Stamp first = stampOf(root.native(kFile));
+
+    EXPECT_EQ(replaceWholeFile(kFile, QByteArray("\x01\x00\x00\x00", 4)), Replacement::Unchanged);
+    SettingsStore::writeInt(files::kLangv, 1);
+    EXPECT_EQ(stampOf(root.native(kFile)), first);
+
+    // Another file takes the name: readers holding the old one keep it whole.
+    QFile holder(root.native(kFile));
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(replaceWholeFile(kFile, QByteArray("\x02\x00\x00\x00", 4)), Replacement::Written);
+    EXPECT_NE(stampOf(root.native(kFile)).inode, first.inode);
+    EXPECT_EQ(holder.readAll(), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(readWholeFile(kFile), QByteArray("\x02\x00\x00\x00", 4));
+    // Longer, shorter, empty: only the bytes given count.
+    for (const QByteArray& bytes : {QByteArray(5000, 'x'), QByteArray("\x02\x00\x00", 3), QByteArray()}) {
+        EXPECT_EQ(replaceWholeFile(kFile, bytes), Replacement::Written);
+        EXPECT_EQ(readWholeFile(kFile), bytes);
+    }
+    EXPECT_EQ(folderListing(files::kPrivateFolder), QStringList{QStringLiteral("dLangv.dat")});
+}
+
+TEST_F(FileReplaceTest, AReplacedFileKeepsItsPermissions) {
+    writeWholeFile(kFile, QByteArray("old"));
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(root.native(kFile), shared));
+    writeWholeFile(kFile, QByteArray("new"));
+    EXPECT_EQ(QFileInfo(root.native(kFile)).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              shared);
+}
+
+// Where the rename over the file is refused, replaceWholeFile says so and changes nothing; the writers
+// that must get their file written then write it in place.
+TEST_F(FileReplaceTest, ARefusedRenameChangesNothingAndTheWriterWritesInPlace) {
+    writeWholeFile(kFile, QByteArray("old"));
+    int asked = 0;
+    RenameRefusal refusal([&](const QString& path) {
+        ++asked;
+        return path == kFile;
+    });
+    EXPECT_EQ(replaceWholeFile(kFile, QByteArray("new")), Replacement::RenameRefused);
+    EXPECT_EQ(readWholeFile(kFile), QByteArray("old"));
+    EXPECT_EQ(folderListing(files::kPrivateFolder), QStringList{QStringLiteral("dLangv.dat")});
+
+    const Stamp before = stampOf(root.native(kFile));
+    writeWholeFile(kFile, QByteArray("new"));
+    EXPECT_EQ(readWholeFile(kFile), QByteArray("new"));
+    EXPECT_EQ(stampOf(root.native(kFile)).inode, before.inode);  // the same file, written over
+    EXPECT_EQ(asked, 2);
+    // A name that is free takes a new file without asking the share anything.
+    writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\other.dat"), QByteArray("x"));
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FileReplaceTest, AFileThatCannotBeWrittenIsAFileErrorAndLeavesNothingBeside) {
+    for (const QString& path :
+         {QStringLiteral("C:\\Missing\\Folder\\x.dat"), QStringLiteral("C:\\ZivUrIzo9")}) {
+        EXPECT_THROW(writeWholeFile(path, QByteArray("x")), FileError) << path.toStdString();
+    }
+    EXPECT_EQ(folderListing(QStringLiteral("C:\\")), (QStringList{"OrvanaTherapy", "ZivUrIzo9"}));
+    EXPECT_TRUE(QFileInfo(root.native(files::kPrivateFolderNoSlash)).isDir());
+}
+
+// Every writer of the program, with a link at its file's name: a link whose target is missing, and one
+// whose target is another program's file. Neither target is created or changed; the name then holds
+// the program's own file.
+struct Writer {
+    const char* name;
+    QString stored;
+    std::function<void(const QString&)> write;
+};
+
+const Writer kWriters[] = {
+    {"WholeFile", QStringLiteral("C:\\ZivUrIzo9\\dLangv.dat"),
+     [](const QString& p) { writeWholeFile(p, QByteArray("\x01\x00\x00\x00", 4)); }},
+    {"InPlace", QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat"),
+     [](const QString& p) { overwriteWholeFile(p, QByteArray("in place")); }},
+    {"ScratchCopy", QStringLiteral("C:\\ZivUrIzo9\\TTimingX.dat"),
+     [](const QString& p) {
+         writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\source.dat"), QByteArray(100000, 'c'));
+         copyToScratchFile(QStringLiteral("C:\\ZivUrIzo9\\source.dat"), p);
+     }},
+    {"ScheduleFile", QStringLiteral("C:\\ZivUrIzo9\\TTimingSUM.dat"),
+     [](const QString& p) { writeScheduleFile(p, ScheduleTable()); }},
+    {"Marker", QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat"),
+     [](const QString&) { SettingsStore::createMarker(files::kRunOVXim); }},
+    {"LineValue", QStringLiteral("C:\\ZivUrIzo9\\TTNrPC.dat"),
+     [](const QString&) { SettingsStore::writeLine(files::kTTNrPC, QStringLiteral("3")); }},
+    {"RunLog", QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt"),
+     [](const QString&) {
+         Memo memo;
+         protocols::appendRunLog(memo, QStringLiteral("14.3.2024 10:00     Novak     Jan"));
+     }},
+    {"LostRunLog", QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt"),
+     [](const QString&) {
+         Memo memo;
+         protocols::loadLostRunLog(memo);
+         memo.add(QStringLiteral("14.3.2024 8:00     Novak     Jan"));
+         protocols::saveLostRunLog(memo);
+     }},
+    {"ProtocolSummary", QStringLiteral("C:\\OrvanaTherapy\\Protocol\\S SUMA.txt"),
+     [](const QString&) {
+         SettingsStore::createFolder(files::kDefaultProtocolFolder);
+         Memo memo;
+         protocols::appendSummaryEntry(memo, QStringLiteral("S"), QStringLiteral("F"), KlientTiming{},
+                                       QStringLiteral("entry"), 1, [] {});
+     }},
+};
+
+class LinkAtTheName : public FileReplaceTest,
+                      public ::testing::WithParamInterface<std::tuple<Writer, bool>> {};
+
+TEST_P(LinkAtTheName, IsReplacedByTheFileAndItsTargetStaysAsItWas) {
+    const Writer& writer = std::get<0>(GetParam());
+    const bool targetExists = std::get<1>(GetParam());
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    const QByteArray theirs("another program's file\r\n");
+    if (targetExists) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(theirs);
+    }
+    const QString native = root.native(writer.stored);
+    QDir().mkpath(QFileInfo(native).path());
+    ASSERT_TRUE(QFile::link(target, native));
+
+    writer.write(writer.stored);
+
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              targetExists ? QStringList{QStringLiteral("target")} : QStringList{});
+    if (targetExists) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), theirs);
+    }
+    const QFileInfo atName(native);
+    EXPECT_TRUE(atName.isFile()) << writer.name;
+    EXPECT_FALSE(atName.isSymbolicLink()) << writer.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LinkAtTheName,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "ToAFile" : "Dangling");
+                         });
+
+TEST_F(FileReplaceTest, DeletingALinkRemovesTheLinkOnly) {
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString dangling = QStringLiteral("C:\\ZivUrIzo9\\TTimingX.dat");
+    const QString toFile = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("missing")), root.native(dangling)));
+    ASSERT_TRUE(QFile::link(target, root.native(toFile)));
+    EXPECT_TRUE(deleteFile(dangling));
+    EXPECT_TRUE(deleteFile(toFile));
+    EXPECT_TRUE(folderListing(files::kPrivateFolder).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+}  // namespace
+}  // namespace orvana
