@@ -90,8 +90,6 @@ FontSizes fontSizes(int storedSize, bool scaleWindows) {
     return f;
 }
 
-int scaleTo75(int designValue) { return static_cast<int>(std::lround(designValue * 75.0 / 96.0)); }
-
 ResizeLayout resizeLayout(int W, int zabrazStareWidth, int therapyL2Width) {
     ResizeLayout l;
     l.image1Width = static_cast<int>(W * 0.53);

@@ -42,6 +42,7 @@ const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
 
 TForm21::TForm21(RunnerServices s, QWidget* parent)
     : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(*runner_.services.dialogs) {
+    Q_ASSERT_X(runner_.services.lifetime, "TForm21", "the program's lifetime is one of the window's seams");
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
     kit::showFieldsFromStart(*this);

@@ -252,6 +252,15 @@ struct DesignedWindow {
     QLabel* bold = new QLabel;
 };
 
+TEST(FormKit, ADesignValueScaledIsRoundedToTheNearestPixel) {
+    EXPECT_EQ(kit::scaled(96, kit::kSmallPixelsPerInch), 75);
+    EXPECT_EQ(kit::scaled(1052, kit::kSmallPixelsPerInch), 822);    // 821.875
+    EXPECT_EQ(kit::scaled(21, kit::kSmallPixelsPerInch), 16);       // 16.41
+    EXPECT_EQ(kit::scaled(153, kit::kSettingsPixelsPerInch), 135);  // 135.47
+    EXPECT_EQ(kit::scaled(-1, kit::kSmallPixelsPerInch), -1);
+    EXPECT_EQ(kit::scaled(1052, kit::kDesignPixelsPerInch), 1052);
+}
+
 TEST(FormKit, TheDesignScaleScalesFromTheDesignEveryTime) {
     ensureApplication();
     DesignedWindow w;

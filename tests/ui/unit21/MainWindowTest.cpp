@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <cstring>
 
+#include "MainWindowLink.h"
 #include "Unit21.h"
 #include "core/DriveMap.h"
 #include "core/Memo.h"
@@ -572,6 +573,62 @@ TEST(Protocols, PerformedEntryForThePlaySlot) {
     EXPECT_EQ(lines[5], QStringLiteral("Orvana Therapy TIMING  ") + now + QStringLiteral(" /3,3 min./"));
     f.runner().MemoWishPrint();
     EXPECT_EQ(f.runner().MemoWish.lines().size(), 23);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The link: what the other windows use of the main window
+
+TEST(Link, TheOverwriteSwitchSetThroughTheLinkRunsTheWindowsOwnReaction) {
+    MainWindowHarness h;
+    const double t = dayCount(2024, 3, 15, 10, 0);
+    writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("A"), t + 30.0 / 86400),
+                     entry(QStringLiteral("B"), QStringLiteral("B"), t)});
+    TForm21& f = h.start();
+    MainWindowLink& link = f;
+
+    link.setPrepisShodne(true);
+    EXPECT_TRUE(link.PrepisShodne());
+    EXPECT_TRUE(St::exists(files::kPrepisShod));
+    EXPECT_EQ(h.dialogs.messages, QStringList{FATisk(2081, 0)});
+    EXPECT_EQ(listed(f).size(), 1);
+
+    // A failure of the reaction is the main window's to show; the window that asked goes on.
+    writeWholeFile(kN0, "x");
+    link.setPrepisShodne(false);
+    EXPECT_FALSE(St::exists(files::kPrepisShod));
+    ASSERT_EQ(h.dialogs.errors.size(), 1);
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
+    EXPECT_FALSE(link.NaCtiDataBusy());
+}
+
+TEST(Link, ValuesSetThroughTheLinkTakeEffectAtOnce) {
+    MainWindowHarness h;
+    St::writeLine(files::kSlower1, QStringLiteral("25"));
+    TForm21& f = h.start();
+    MainWindowLink& link = f;
+    EXPECT_EQ(link.PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(link.AdrSmerP(), files::kPrivateFolder);
+    EXPECT_EQ(link.PRSAdresaDBZ(), files::kDefaultClientDatabase);
+    EXPECT_FALSE(link.JeTiming());
+
+    // The editor's own pause lengths: the poll pause follows them.
+    EXPECT_EQ(link.Slower1(), 25);
+    link.setSlowers(30, 200);
+    const long long before = h.clock.elapsedMs();
+    f.CekaniNaTimgTl();
+    EXPECT_EQ(h.clock.elapsedMs() - before, 30);
+    EXPECT_EQ(link.Slower2(), 200);
+
+    // The editor's PC/Cloud switch.
+    EXPECT_FALSE(link.CloudPC());
+    link.setCloudPC(true);
+    EXPECT_TRUE(link.CloudPC());
+
+    // The settings window's refresh index: the clock refreshes within the period from now on.
+    f.runner().RefreshNacti = false;
+    link.setRefreshsh(5);
+    h.pump.run(65'000);
+    EXPECT_TRUE(f.runner().RefreshNacti);
 }
 
 }  // namespace
