@@ -519,6 +519,9 @@ int main(int argc, char** argv) {
     data.chain.settings.timingFolder = kShared;
     data.chain.settings.cloud = true;
     data.chain.settings.language = 1;
+    // The primary station performs its runs: each refresh also reads the schedule it replaces, so that
+    // no run that fell due goes without a trace.
+    data.chain.settings.performsRuns = true;
     writeStationFiles();
     data.chain.run();
     prepareSortInputs();
