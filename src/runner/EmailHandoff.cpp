@@ -1,6 +1,6 @@
 #include "runner/EmailHandoff.h"
 
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"

@@ -14,6 +14,7 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -179,15 +180,15 @@ void TForm21::Nastav() {
 
     // 6. Language.
     // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
-    Languagem = takeSetting(kLangv, startup::readLanguage());
+    Languagem = takeSetting(kLangv, Settings::language());
 
     // 7. The running-program marker: a marker left from before means the program is running or crashed.
     if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) TimerPocetOken->start(4000);
     St::createMarker(kRunOVXim);
 
     // 8., 9. Pauses.
-    Slower1 = takeSetting(kSlower1, startup::readMilliseconds(kSlower1, 20));
-    Slower2 = takeSetting(kSlower2, startup::readMilliseconds(kSlower2, 300));
+    Slower1 = takeSetting(kSlower1, Settings::slower1());
+    Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
     TimerSouborAll();
 
     // 10. Flags and the run's names.
@@ -200,8 +201,8 @@ void TForm21::Nastav() {
     ui->Datum_Naroz->clear();
 
     // 11. Font sizes.
-    const int stored = takeSetting(kFontScale, startup::readFontScale());
-    const startup::FontSizes sizes = startup::fontSizes(stored, scaleWindows);
+    const Settings::FontSizes sizes = Settings::fontSizes();
+    takeSetting(kFontScale, sizes.stored);
     ScaleFontTXT = sizes.main;
     ScaleFontTXTSec = sizes.secondary;
     for (QWidget* w :
@@ -342,7 +343,7 @@ void TForm21::NaCtiData() {
     refreshGate.run([this] {
         RefreshNacti = true;
         pocitadlo = 0;
-        Refreshsh = takeSetting(files::kRefresh, startup::readRefreshCode());
+        Refreshsh = takeSetting(files::kRefresh, Settings::refreshCode());
 
         chain.settings.station = PCStanice;
         chain.settings.timingFolder = AdrSmerP;
@@ -532,7 +533,7 @@ void TForm21::MemoWishPrint() {
 // --- damaged settings ---
 
 // A damaged setting reads as its default and is reported once while the program runs.
-int TForm21::takeSetting(const QString& name, const startup::SettingValue& setting) {
+int TForm21::takeSetting(const QString& name, const SettingValue& setting) {
     if (setting.damaged && reportedDamage_.first(name))
         showMessage(damage::message(damage::kDamagedSetting, Languagem, St::path(name),
                                     QString::number(setting.value)));

@@ -8,6 +8,7 @@
 #include "core/Memo.h"
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
+#include "core/Settings.h"
 #include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
@@ -152,7 +153,7 @@ private:
     // run out of the schedule as it now is.
     void removePerformedRun(const QString& schedule, const KlientTiming& run);
     void listRuns(const ScheduleTable& table, int count, ListTime time);
-    int takeSetting(const QString& name, const startup::SettingValue& setting);
+    int takeSetting(const QString& name, const SettingValue& setting);
     damage::ReportedOnce reportedDamage_;
     std::unique_ptr<TForm1> ownForm1_;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DayTime.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "runner/EmailHandoff.h"
 #include "runner/ListLine.h"

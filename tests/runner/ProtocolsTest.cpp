@@ -6,7 +6,7 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "runner/Protocols.h"
 #include "support/Fixtures.h"
