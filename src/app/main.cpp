@@ -1,8 +1,9 @@
 #include <QApplication>
+#include <QProcess>
 
 #include "InterfaceFont.h"
+#include "ProgramWindows.h"
 #include "QtSeams.h"
-#include "Unit1.h"
 #include "Unit21.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,11 @@ int main(int argc, char* argv[]) {
     orvana::QtLauncher launcher;
     orvana::SystemRandom random;
     orvana::QtEventPump pump;
+    // Leaves every running loop, the pauses' nested ones included. The main loop forgets an earlier
+    // request when it starts, so an end asked for during start-up (the chooser, the already-running
+    // question, both shown inside start-up's pauses) is remembered by the lifetime and the main loop
+    // never starts.
+    orvana::AppLifetime lifetime([] { QCoreApplication::exit(0); });
 
     orvana::RunnerServices services;
     services.clock = &clock;
@@ -22,21 +28,16 @@ int main(int argc, char* argv[]) {
     services.random = &random;
     services.pump = &pump;
     services.format = orvana::DateTimeFormat::fromSystem();
-    // Leaves every running loop, the pauses' nested ones included. The main loop forgets an earlier
-    // request when it starts, so an end asked for during start-up (the chooser, the already-running
-    // question, both shown inside start-up's pauses) is remembered here and the main loop never starts.
-    bool endRequested = false;
-    services.endProgram = [&endRequested] {
-        endRequested = true;
-        QCoreApplication::exit(0);
-    };
+    services.lifetime = &lifetime;
 
-    // The windows in their order; the main window's creation runs the start-up sequence.
-    orvana::TForm21 mainWindow(services);
-    orvana::TForm1 stationChooser(&mainWindow);
-    mainWindow.Form1 = &stationChooser;
-    if (endRequested) return 0;
-
-    mainWindow.show();
-    return app.exec();
+    int result = 0;
+    {
+        orvana::ProgramWindows windows(services);
+        if (!lifetime.ending()) {
+            windows.Form21().show();
+            result = app.exec();
+        }
+    }
+    if (lifetime.restartRequested()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "clients/FieldChecks.h"
 #include "clients/Transliteration.h"
 #include "core/FileError.h"
+#include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"

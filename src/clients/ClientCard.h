@@ -80,8 +80,6 @@ class ClientCard {
 public:
     // The longest wait for the converter to hand over a client: the user picks one in it meanwhile.
     static constexpr int kImportWaitMs = 5 * 60 * 1000;
-    // The longest wait for a file just written to be seen, in short waits.
-    static constexpr int kFileWaitPauses = 30;
     // Messages of the card's own.
     static constexpr int kPersonMessage = 29;
     static constexpr int kAnimalMessage = 30;

@@ -314,6 +314,11 @@ constexpr Message kCatalogue[] = {
       u"kvar och konverteras igen vid nästa start.",
       u"Преобразованный файл %1 не читается так, как был записан; файл старого формата %2 остаётся и будет "
       u"преобразован снова при следующем запуске."}},
+    // A handler of a window stopped by an error that is no file error; the text of the error follows.
+    {9130,
+     {u"Operaci přerušila neočekávaná chyba:", u"An unexpected error abandoned the operation:",
+      u"Ein unerwarteter Fehler hat den Vorgang abgebrochen:", u"Ett oväntat fel avbröt åtgärden:",
+      u"Операция прервана непредвиденной ошибкой:"}},
     // The program's own messages about its folders and files. %1 the setting file, %2 the folder it names,
     // %3 the folder used instead.
     {9150,

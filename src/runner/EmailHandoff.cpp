@@ -1,5 +1,6 @@
 #include "runner/EmailHandoff.h"
 
+#include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
@@ -21,7 +22,7 @@ bool handOff(const QString& address, Launcher& launcher, const std::function<voi
     writeAddressFile(address);
     // The writer of a file another program must find waits, pause by pause, until it is there.
     pause();
-    if (!waitUntilExists(addressFile(), kMaxWaitPauses - 1, pause)) return false;
+    if (!waitUntilExists(addressFile(), kFileWaitPauses - 1, pause)) return false;
     launcher.startProgram(files::kMailer);
     return true;
 }

@@ -12,10 +12,6 @@ namespace orvana {
 // arguments). The mailer reads the file itself; nothing comes back.
 namespace EmailHandoff {
 
-// The longest wait for the address file to appear, in pauses of the caller (about 10 s of 100 ms pauses).
-// A file that never shows up means the mailer would find nothing: it is then not started.
-inline constexpr int kMaxWaitPauses = 100;
-
 // The notice that the address file could not be written; the run goes on without the mailer.
 inline constexpr int kHandOffFailedMessage = 9102;
 
@@ -26,8 +22,9 @@ QString addressFile();
 // with a line break in it is cut at the break.
 void writeAddressFile(const QString& address);
 
-// Writes the address file, pauses (with `pause`) once and then until it exists, at most kMaxWaitPauses
-// times, and starts the mailer. Returns whether the mailer was started. Throws FileError when the file
+// Writes the address file, pauses (with `pause`) once and then until it exists, at most kFileWaitPauses
+// times, and starts the mailer: a file that never shows up means the mailer would find nothing, so it is
+// then not started. Returns whether the mailer was started. Throws FileError when the file
 // cannot be written.
 bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause);
 

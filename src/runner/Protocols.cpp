@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/FileError.h"
+#include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
@@ -36,7 +37,7 @@ QString safeNameComponent(const QString& name) {
 }
 
 void waitForFile(const QString& storedPath, const std::function<void()>& pause) {
-    if (!waitUntilExists(storedPath, kMaxWaitPauses, pause))
+    if (!waitUntilExists(storedPath, kFileWaitPauses, pause))
         throw FileError(storedPath,
                         QStringLiteral("the file did not appear in time; the operation was stopped"));
 }

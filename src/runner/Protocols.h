@@ -22,9 +22,6 @@ inline constexpr int kSummaryNotWrittenMessage = 9100;
 inline constexpr int kLostSummaryNotWrittenMessage = 9101;
 // The wish memo holds this many lines.
 inline constexpr int kWishLines = 23;
-// The longest wait, in short pauses, for a working copy or a written file to appear (about 5 s of 100 ms
-// pauses, 20 s on a slow workstation).
-inline constexpr int kMaxWaitPauses = 50;
 
 // A name that comes from a client file or from another station's schedule made fit to be one component
 // of a path: path separators, drive colons, characters Windows forbids in names and control characters
@@ -32,7 +29,7 @@ inline constexpr int kMaxWaitPauses = 50;
 // alone becomes underscores, so it never leads outside the folder it is put in.
 QString safeNameComponent(const QString& name);
 
-// Waits, pause by pause, until the file exists; at most kMaxWaitPauses pauses. Throws FileError naming
+// Waits, pause by pause, until the file exists; at most kFileWaitPauses pauses. Throws FileError naming
 // the file when it does not appear, so the operation stops before it changes anything further.
 void waitForFile(const QString& storedPath, const std::function<void()>& pause);
 

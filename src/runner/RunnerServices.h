@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-
+#include "core/AppLifetime.h"
 #include "core/DayTime.h"
 #include "core/Seams.h"
 
 namespace orvana {
 
-// The seams the main window works through: the program builds the real ones, tests their stand-ins.
+// The seams the windows and their logic work through: the program builds the real ones, tests their
+// stand-ins.
 struct RunnerServices {
     Clock* clock = nullptr;
     Dialogs* dialogs = nullptr;
@@ -15,8 +15,8 @@ struct RunnerServices {
     RandomSource* random = nullptr;
     EventPump* pump = nullptr;
     DateTimeFormat format = DateTimeFormat::fromSystem();
-    // Ends the program (the real one quits the application; tests record it).
-    std::function<void()> endProgram;
+    // Ending the program, from whichever window.
+    AppLifetime* lifetime = nullptr;
 };
 
 }  // namespace orvana

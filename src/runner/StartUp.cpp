@@ -26,8 +26,6 @@ QString timingFolderFromLine(const QString& line) {
     return folderSetting(line, files::kPrivateFolder).folder;
 }
 
-int scaleTo75(int designValue) { return static_cast<int>(std::lround(designValue * 75.0 / 96.0)); }
-
 ResizeLayout resizeLayout(int W, int zabrazStareWidth, int therapyL2Width) {
     ResizeLayout l;
     l.image1Width = static_cast<int>(W * 0.53);

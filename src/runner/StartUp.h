@@ -31,8 +31,6 @@ QString timingFolderFromLine(const QString& line);
 // The 75-pixels-per-inch variant of the window: its outer size.
 inline constexpr int kScaledHeight = 530;
 inline constexpr int kScaledWidth = 858;  // the height * 1.62, cut
-// A design coordinate at 96 pixels per inch scaled to 75.
-int scaleTo75(int designValue);
 
 // Where the resize rule puts the movable controls for the window's outer width W.
 struct ResizeLayout {

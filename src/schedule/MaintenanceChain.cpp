@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "core/FileError.h"
-#include "core/KeptFiles.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
 #include "schedule/DamageReports.h"
 #include "schedule/ScheduleOrder.h"
 #include "schedule/Timings.h"
-#include "schedule/WorkingCopy.h"
 
 namespace orvana {
 
@@ -30,6 +28,11 @@ const QString kErrorSynchr3 = QStringLiteral("Error SynchronCLoud 3");
 const QString kErrorSum1 = QStringLiteral("Error SUM 1");
 const QString kErrorSum2 = QStringLiteral("Error SUM 2");
 
+// What the links show when this station's or a peer's entered timings cannot be copied or replaced.
+const StationFileTexts kKontrolaTexts{kErrorKontrola1, kErrorKontrola2, kErrorKontrola3};
+const StationFileTexts kSynchrOwnTexts{kErrorSynchr2, QString(), QString()};
+const StationFileTexts kSynchrPeerTexts{kErrorSynchr3, QString(), QString()};
+
 const QString kKon5 = QStringLiteral("Kon5 KontrolaNekonver 1");
 const QString kKon6 = QStringLiteral("Kon6 KontrolaNekonver 2");
 const QString kKon7 = QStringLiteral("Kon7 SynchronCLoud 1");
@@ -39,7 +42,6 @@ const QString kKon10a = QStringLiteral("Kon10 Konverze 1");
 const QString kKon10b = QStringLiteral("Kon10 Konverze 2");
 const QString kKon11 = QStringLiteral("Kon11 Konverze 2");
 
-QString workingCopyPath() { return files::privatePath(files::kWorkingCopy); }
 QString mergedPath() { return files::privatePath(files::kMergedTimings); }
 
 // Marks a chain as under way for as long as the guard lives, also when a link throws.
@@ -73,7 +75,8 @@ void keepSorted(const ScheduleTable& in, ScheduleTable& out, Keep keep) {
 
 }  // namespace
 
-MaintenanceChain::MaintenanceChain(const Clock& clock, ChainHost& host) : clock_(clock), host_(host) {}
+MaintenanceChain::MaintenanceChain(const Clock& clock, ChainHost& host)
+    : clock_(clock), host_(host), stationFile_(clock, host) {}
 
 void MaintenanceChain::run() {
     if (running_) return;
@@ -100,96 +103,9 @@ int MaintenanceChain::ownStationNumber() const {
 
 // --- File procedures ---
 
-// The working copy: an old copy goes, then the file is copied until the copy is there. A copy that
-// fails (the file is being rewritten by its station, or cannot be read) is tried again after a pause.
-bool MaintenanceChain::takeWorkingCopy(const QString& from) {
-    const QString copy = workingCopyPath();
-    deleteFile(copy);
-    for (int pauses = 0;; ++pauses) {
-        bool copied = false;
-        try {
-            copyToWorkingCopy(from, copy);
-            copied = true;
-        } catch (const FileError&) {
-            // An undeletable old copy is never taken for this file's: only a copy made now counts.
-        }
-        if (copied && fileExists(copy)) return true;
-        if (pauses == kWaitPauses) return false;
-        host_.casovacSleep();
-    }
-}
-
-// Reads the working copy of `from` and deletes it. A copy damaged as a whole (short, an impossible
-// count) is reported under the name of the file it was taken from. Unusable entries are left out and
-// reported; with `keepDamaged` the file as it was is kept first, since what is read here is written back.
-// Returns whether anything was left out.
-bool MaintenanceChain::readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged) {
-    const QString copy = workingCopyPath();
-    bool anyLeftOut = false;
-    try {
-        readScheduleFile(copy, into);
-    } catch (const FileError& error) {
-        deleteFile(copy);
-        throw FileError(from, error.reason());
-    }
-    try {
-        const QList<int> leftOut = leaveOutUnusable(into);
-        anyLeftOut = !leftOut.isEmpty();
-        if (anyLeftOut) reportLeftOut(from, leftOut, keepDamaged ? copy : QString());
-    } catch (...) {
-        deleteFile(copy);
-        throw;
-    }
-    deleteFile(copy);
-    return anyLeftOut;
-}
-
-// The chain's own files in the private folder: an unusable entry is left out like any other.
-void MaintenanceChain::readServable(const QString& path, ScheduleTable& into) {
-    readScheduleFile(path, into);
-    const QList<int> leftOut = leaveOutUnusable(into);
-    if (!leftOut.isEmpty()) reportLeftOut(path, leftOut, QString());
-}
-
-// Reported once per file and set of slots; the copy of the file as it was is made before the report,
-// and only the first time, so the file is kept once however often a refresh meets it.
-void MaintenanceChain::reportLeftOut(const QString& file, const QList<int>& leftOut,
-                                     const QString& keepFrom) {
-    QString key = file;
-    for (const int slot : leftOut) key += QLatin1Char(' ') + QString::number(slot);
-    if (!reported_.first(key)) return;
-    const QString kept = keepFrom.isEmpty() ? QString() : keepAsideFrom(keepFrom, file, clock_.now());
-    host_.showMessage(damage::unusableEntriesText(file, leftOut, kept, settings.language));
-}
-
-// Puts the table in place of the file without a moment in which the file is missing; a file that
-// already holds it is left untouched. Where the rename over the file is refused (a network share, or a
-// reader holding the file open), the older way is taken: the file is deleted and written anew. Each of
-// at most kDeleteAttempts attempts, after a pause from the second on, tries the one and then the other.
-// False when the file was still there, unreplaced, after all of them.
-bool MaintenanceChain::replaceWithRetries(const QString& path, const ScheduleTable& table) {
-    for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
-        if (attempt > 1) host_.casovacSleep();
-        if (replaceScheduleFile(path, table) != Replacement::RenameRefused) return true;
-        if (deleteFile(path)) {
-            writeScheduleFile(path, table);
-            return true;
-        }
-    }
-    return false;
-}
-
-// For the files whose replacement has no error text of its own, or only one for a file that stayed: a
-// file that could be neither replaced nor deleted is overwritten in place, and a written file that never
-// appears is a failed file operation.
-void MaintenanceChain::replaceAndWait(const QString& path, const ScheduleTable& table,
-                                      const QString& cannotReplace) {
-    if (!replaceWithRetries(path, table)) {
-        if (!cannotReplace.isEmpty()) host_.showMessage(cannotReplace);
-        overwriteScheduleFile(path, table);
-    }
-    if (!waitUntilExists(path, kWaitPauses, [this] { host_.casovacSleep(); }))
-        throw FileError(path, QStringLiteral("the written file did not appear"));
+StationFile& MaintenanceChain::stationFile() {
+    stationFile_.language = settings.language;
+    return stationFile_;
 }
 
 void MaintenanceChain::checkpoint(const QString& text) {
@@ -203,13 +119,11 @@ void MaintenanceChain::KontrolaNekovert() {
     const bool read = fileExists(entered);
     bool leftOut = false;
     if (read) {
-        if (!takeWorkingCopy(entered)) {
-            // Nothing was read, so nothing may be written back over the file.
-            host_.showMessage(kErrorKontrola1);
-            return;
-        }
-        checkpoint(kKon5);
-        leftOut = readWorkingCopy(entered, table_, /*keepDamaged=*/true);
+        const StationRead copy = stationFile().ReadStationFile(
+            entered, kKontrolaTexts, table_, /*keepDamaged=*/true, [this] { checkpoint(kKon5); });
+        // Nothing was read, so nothing may be written back over the file.
+        if (!copy) return;
+        leftOut = copy.leftOut;
     } else {
         table_.zero();
     }
@@ -229,16 +143,16 @@ void MaintenanceChain::KontrolaNekovert() {
     table_.setCount(count);
     // Nothing removed and nothing to move: the file holds already what it would be rewritten with, and is
     // not even read again to see that. Unusable entries left out on reading leave the file now.
-    const bool unchanged = read && !leftOut && count == c && inLatestFirstOrder(table_, c) && plainFileExists(entered);
+    StationReplace how;
+    how.unchanged =
+        read && !leftOut && count == c && inLatestFirstOrder(table_, c) && plainFileExists(entered);
     sortLatestFirst(table_, c);
 
     // Replaced in place: a peer merging this station's timings meanwhile finds the old file or the new one.
-    const bool replaced = unchanged || replaceWithRetries(entered, table_);
-    if (!replaced) host_.showMessage(kErrorKontrola2);
-    checkpoint(kKon6);
-    if (!replaced) overwriteScheduleFile(entered, table_);
-    if (!waitUntilExists(entered, kWaitPauses, [this] { host_.casovacSleep(); }))
-        host_.showMessage(kErrorKontrola3);
+    // One that cannot be replaced is overwritten after its error text.
+    how.overwriteWhenStuck = true;
+    how.afterReplace = [this] { checkpoint(kKon6); };
+    stationFile().ReplaceStationFile(entered, kKontrolaTexts, table_, how);
 }
 
 // --- SynchrCloud: build the merged timing file ---
@@ -250,14 +164,12 @@ void MaintenanceChain::SynchrCloud() {
     bool overflow = false;
     const QString entered = ownEnteredTimings();
     if (fileExists(entered)) {
-        if (!takeWorkingCopy(entered)) {
-            // Without this station's own timings the merged file would drop its runs: keep the old schedule.
-            host_.showMessage(kErrorSynchr2);
+        // Without this station's own timings the merged file would drop its runs: keep the old schedule.
+        if (!stationFile().ReadStationFile(entered, kSynchrOwnTexts, table_, /*keepDamaged=*/false,
+                                           [this] { checkpoint(kKon8); })) {
             stopped_ = true;
             return;
         }
-        checkpoint(kKon8);
-        readWorkingCopy(entered, table_, /*keepDamaged=*/false);
     } else {
         table_.zero();
     }
@@ -283,16 +195,13 @@ void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
         if (p == own) continue;
         const QString path = files::enteredTimings(settings.timingFolder, QString::number(p));
         if (!fileExists(path)) continue;
-        if (!takeWorkingCopy(path)) {
-            host_.showMessage(kErrorSynchr3);
-            continue;
-        }
-        checkpoint(kKon9);
         try {
-            readWorkingCopy(path, other_, /*keepDamaged=*/false);
+            if (!stationFile().ReadStationFile(path, kSynchrPeerTexts, other_, /*keepDamaged=*/false,
+                                               [this] { checkpoint(kKon9); }))
+                continue;
         } catch (const FileError& error) {
             // A peer's file is only ever read: its station mends it, this one goes on without it.
-            if (reported_.first(error.path() + QLatin1Char(' ') + error.reason()))
+            if (stationFile_.reported().first(error.path() + QLatin1Char(' ') + error.reason()))
                 host_.showMessage(damage::message(damage::kDamagedPeerFile, settings.language, error.path()));
             continue;
         }
@@ -327,7 +236,7 @@ void MaintenanceChain::Seradit() {
         stopped_ = true;
         return;
     }
-    readServable(merged, table_);
+    stationFile().readServable(merged, table_);
     filterMergedTimings(QString());
 }
 
@@ -338,7 +247,7 @@ void MaintenanceChain::filterMergedTimings(const QString& cannotReplace) {
     keepSorted(table_, output_, [since](const KlientTiming& timing) {
         return timing.POZDAT > 0 && timingEnd(timing) > since;
     });
-    replaceAndWait(mergedPath(), output_, cannotReplace);
+    stationFile().replaceAndWait(mergedPath(), output_, cannotReplace);
     mergedInOutput_ = true;
 }
 
@@ -355,7 +264,7 @@ void MaintenanceChain::Konverze() {
     if (running_ && mergedInOutput_)
         std::swap(table_, output_);  // the merged timings this chain has just put in the file
     else
-        readServable(merged, table_);
+        stationFile().readServable(merged, table_);
     mergedInOutput_ = false;
     checkpoint(kKon10a);
 
@@ -377,7 +286,7 @@ void MaintenanceChain::Konverze() {
 // --- SeraditKonvert: drop past runs, sort, and collapse runs at the same time ---
 
 void MaintenanceChain::SeraditKonvert() {
-    readServable(ownSchedule(), table_);
+    stationFile().readServable(ownSchedule(), table_);
     orderStationSchedule();
 }
 
@@ -393,7 +302,7 @@ void MaintenanceChain::orderStationSchedule() {
         lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
     }
     const ScheduleTable& ordered = settings.prepisShodne ? collapseSameTimes() : output_;
-    replaceAndWait(ownSchedule(), ordered, QString());
+    stationFile().replaceAndWait(ownSchedule(), ordered, QString());
 }
 
 // The expansion makes no run whose step has passed, and the timing of a single run is pruned once its time

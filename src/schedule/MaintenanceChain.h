@@ -7,19 +7,16 @@
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
 #include "schedule/DamageReports.h"
+#include "schedule/StationFile.h"
 
 namespace orvana {
 
-// What the maintenance chain needs from the main window: its short pause, its message boxes and
-// whether the Play loop is running. Tests script it.
-class ChainHost {
+// What the maintenance chain needs from the main window: its short pause and its message boxes (those of
+// the file procedures: error texts, message 2045, diagnostic checkpoints; a box returns when closed, or at
+// once while the Play loop runs, whose stations are often unattended), and whether the Play loop is
+// running. Tests script it.
+class ChainHost : public StationFileHost {
 public:
-    virtual ~ChainHost() = default;
-    // CasovacSleep: keep the window alive for 100 ms (400 ms on a slow workstation).
-    virtual void casovacSleep() = 0;
-    // A plain message box (error texts, message 2045, diagnostic checkpoints); returns when closed, or at
-    // once while the Play loop runs, whose stations are often unattended.
-    virtual void showMessage(const QString& text) = 0;
     // The Play loop runs (the Play button is disabled and visible).
     virtual bool playRunning() const = 0;
 };
@@ -60,7 +57,7 @@ struct ChainSettings {
 //   and the station schedule stays as it is.
 // No run of a station that performs its runs goes without a trace: a run of the old station schedule
 // that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost.
-// Every wait for a copied or written file ends after kWaitPauses pauses.
+// The files are copied, read and replaced through StationFile, whose waits end after kFileWaitPauses.
 //
 // The files the chain keeps (this station's entered timings, the merged file, the station schedule) are
 // replaced in place, never deleted first: the new contents are written beside the file and renamed over
@@ -71,12 +68,6 @@ struct ChainSettings {
 // Where a share refuses the rename, the file is deleted and written anew (replaceWithRetries).
 class MaintenanceChain {
 public:
-    // The longest wait for a copied or written file to appear: 3 s of CasovacSleep pauses (12 s on a
-    // slow workstation).
-    static constexpr int kWaitPauses = 30;
-    // Attempts to delete a file before giving up on it.
-    static constexpr int kDeleteAttempts = 19;
-
     MaintenanceChain(const Clock& clock, ChainHost& host);
 
     ChainSettings settings;
@@ -104,13 +95,8 @@ private:
     QString ownSchedule() const;
     int ownStationNumber() const;
 
-    // The file procedures every link uses.
-    bool takeWorkingCopy(const QString& from);
-    bool readWorkingCopy(const QString& from, ScheduleTable& into, bool keepDamaged);
-    void readServable(const QString& path, ScheduleTable& into);
-    void reportLeftOut(const QString& file, const QList<int>& leftOut, const QString& keepFrom);
-    bool replaceWithRetries(const QString& path, const ScheduleTable& table);
-    void replaceAndWait(const QString& path, const ScheduleTable& table, const QString& cannotReplace);
+    // The file procedures every link uses, reporting in the chain's language.
+    StationFile& stationFile();
     void checkpoint(const QString& text);
 
     // Seradit's and SeraditKonvert's work on the table in table_, ending with the file written.
@@ -130,9 +116,9 @@ private:
     ScheduleTable table_;
     ScheduleTable output_;
     ScheduleTable other_;
+    StationFile stationFile_;
     bool running_ = false;
     bool stopped_ = false;
-    damage::ReportedOnce reported_;
     // other_ holds the station schedule as it was before this chain's Konverze.
     bool haveOldSchedule_ = false;
     std::vector<KlientTiming> lostRuns_;

@@ -1,19 +1,14 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-#include <limits>
 #include <memory>
 
-#include "core/Memo.h"
-#include "core/ScheduleTable.h"
+#include "FormKit.h"
+#include "MainWindowLink.h"
+#include "core/AppLifetime.h"
 #include "core/Seams.h"
-#include "core/Settings.h"
-#include "runner/ListLine.h"
+#include "runner/Runner.h"
 #include "runner/RunnerServices.h"
-#include "runner/StartUp.h"
-#include "schedule/DamageReports.h"
-#include "schedule/MaintenanceChain.h"
 
 namespace Ui {
 class TForm21;
@@ -27,33 +22,68 @@ class TForm1;
 // station's runs, keeps the clock, refreshes the station schedule and, on the primary station, performs
 // the runs while Play is on. Controls carry the system's names as their objectName.
 //
-// The operations of start-up, refresh, clock, protocols and the station chooser step live in Unit21.cpp;
-// the Play loop, the run display and the e-mail hand-off in Unit21Play.cpp.
-class TForm21 : public QWidget, public ChainHost {
+// The window holds its controls, its event handlers and its named operations; the work of start-up,
+// the refresh, the pauses, the Play loop and the protocols is its logic's (Runner), which reaches the
+// controls through the window as its host. Other windows reach the main window only through
+// MainWindowLink. Unit21.cpp holds start-up, the clock, the buttons and the window's events;
+// Unit21Play.cpp the Play and Stop buttons and the run display.
+class TForm21 : public QWidget, public MainWindowLink, private RunnerHost {
     Q_OBJECT
 public:
     explicit TForm21(RunnerServices services, QWidget* parent = nullptr);
     ~TForm21() override;
 
-    // --- start-up, refresh, clock (Unit21.cpp) ---
-    void Nastav();
-    void NaCtiData();
-    void CasovacSleep();
-    void CekaniNaTimgTl();
-    void TimerSouborAll();
-    // Appends a performed-run entry for the play table's slot prenoscislo (run length timec seconds).
-    void ProcolSUMprint();
-    // Appends a lost-run entry for the list table's slot prenoscislo.
-    void ProcolSUMprintZtrata();
-    void MemoWishPrint();
-    void restoreWindow();  // restore from minimized, as every pause does
+    // --- MainWindowLink ---
+    void NaCtiData() override;
+    bool NaCtiDataBusy() const override { return runner_.NaCtiDataBusy(); }
+    bool JeTiming() const override { return runner_.JeTiming; }
+    bool CloudPC() const override { return runner_.CloudPC; }
+    void setCloudPC(bool on) override { runner_.CloudPC = on; }
+    QString PCStanice() const override { return runner_.PCStanice; }
+    QString AdrSmerP() const override { return runner_.AdrSmerP; }
+    QString PRSAdresaDBZ() const override { return runner_.PRSAdresaDBZ; }
+    int Slower1() const override { return runner_.Slower1; }
+    int Slower2() const override { return runner_.Slower2; }
+    void setSlowers(int slower1, int slower2) override;
+    void ZkouskaEMail(const QString& address) override { runner_.ZkouskaEMail(address); }
+    bool PrepisShodne() const override;
+    void setPrepisShodne(bool on) override;
+    void setRefreshsh(int index) override { runner_.Refreshsh = index; }
 
-    // --- Play loop, run display, e-mail hand-off (Unit21Play.cpp) ---
+    // The station chooser that the chooser step shows; the program creates it after the main window.
+    void setStationChooser(TForm1* chooser) { stationChooser_ = chooser; }
+    TForm1* stationChooser() const { return stationChooser_; }
+
+    // --- named operations ---
+    void CasovacSleep() { runner_.CasovacSleep(); }
+    void CekaniNaTimgTl() { runner_.CekaniNaTimgTl(); }
+    void TimerSouborAll() { runner_.TimerSouborAll(); }
+    // Starts the run display for the run of the logic's `timec` seconds; its end clears `Z_Timer`.
     void Terapie();
     void VyplnLista();
-    void ZkouskaEMail(const QString& address);  // the editor's e-mail test
 
-    // Event handlers (buttons and timers).
+    // The window's logic with the values handed between its operations: for tests, which arrange and
+    // read them. Other windows go through MainWindowLink.
+    Runner& runner() { return runner_; }
+    const Runner& runner() const { return runner_; }
+    // Start-up sets the overwrite check box without its reaction while this is set.
+    bool Startovani() const { return startovani_; }
+    // The timers, for tests to read.
+    const PumpTimer& Timer1() const { return *timer1_; }
+    const PumpTimer& TimerTherap() const { return *timerTherap_; }
+    const PumpTimer& ZadatPCStanice() const { return *zadatPCStanice_; }
+    const PumpTimer& TimerPocetOken() const { return *timerPocetOken_; }
+    const PumpTimer& Startcasovani() const { return *startcasovani_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Nastav();
+    void applyLook(const StartUpLook& look);
+
+    // Event handlers of the buttons and timers; each runs inside the window's guard, set at its connection.
     void PlayClick();
     void STOPClick();
     void KonecClick();
@@ -65,97 +95,45 @@ public:
     void TimerPocetOkenTimer();
     void StartcasovaniTimer();
     void PlayLaterTimer();  // a Play pressed during a refresh, taken after it
+    // Play pressed by a timer, as a user would press it.
+    void pressPlay();
 
-    // ChainHost
-    void casovacSleep() override { CasovacSleep(); }
-    void showMessage(const QString& text) override;
-    bool playRunning() const override;
-
-    // Values handed between operations, named as the system names them.
-    QString PCStanice = QStringLiteral("0");
-    QString AdrSmerP = QStringLiteral("C:\\ZivUrIzo9\\");
-    QString PRSAdresaDBZ;
-    QString PRSAdresaProtAktt;
-    QString PRSAdresaProtDirPod;
-    QString EmailOdeslat;
-    int Languagem = 0;
-    int Slower1 = 20;
-    int Slower2 = 300;
-    int ScaleFontTXT = 8;
-    int ScaleFontTXTSec = 8;
-    int Refreshsh = 0;
-    int pocitadlo = 0;
-    int pcE = 0;
-    int pcEe = 0;
-    int timec = 0;
-    int timecaktt = 0;
-    int prenoscislo = 0;
-    int timercas = 0;
-    double POZDATaktt = 0;
-    bool JeTiming = false;
-    bool Z_Timer = false;
-    bool Startovani = false;
-    bool CloudPC = false;
-    bool SaveDataTimer = false;
-    bool sekanec = false;
-    bool RefreshNacti = false;
-    bool Tikani = false;
-    // The program is ending (End, the chooser, the already-running question): what waits stops waiting.
-    bool endRequested = false;
-    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
-    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
-    bool loopPerforming = false;
-    // Runs of the station schedule at or before this time were logged as lost by start-up.
-    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
-
-    // The station chooser (created by the program after the main window; made on first use otherwise).
-    TForm1* Form1 = nullptr;
-    // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
-    startup::RefreshGate refreshGate;
-    bool NaCtiDataBusy() const { return refreshGate.busy(); }
-
-    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
-    ScheduleTable KlientSznPlay;  // the play table
-    Memo MemoWish;
-    Memo MemodataMinula;
-    Memo TimingDataMemo;
-    Memo ProtokolSUMA;
-
-    MaintenanceChain chain;
-    RunnerServices services;
-    Ui::TForm21* ui;
-
-    std::unique_ptr<PumpTimer> Timer1;
-    std::unique_ptr<PumpTimer> TimerTherap;
-    std::unique_ptr<PumpTimer> ZadatPCStanice;
-    std::unique_ptr<PumpTimer> TimerPocetOken;
-    std::unique_ptr<PumpTimer> Startcasovani;
-    std::unique_ptr<PumpTimer> PlayLater;  // made when first needed (Unit21Play.cpp)
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    // Runs an operation of an event handler or timer: a failed file operation abandons it, its error is
-    // shown and the buttons return to idle; nothing escapes into the event loop.
-    void guarded(const std::function<void()>& op);
     void restoreIdleButtons();
-    // The Play loop is on: messages then go into boxes that do not stop it.
-    bool playLoopOn() const;
-    // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not
-    // block, headed by catalogue message `message`; the run goes on.
-    void sideProduct(int message, const std::function<void()>& op);
-    void writeLostRunProtocol(const KlientTiming& run);
-    // Writes runs that a refresh took out of the station schedule unperformed to the lost-run log.
-    void logLostRuns(const std::vector<KlientTiming>& runs);
-    // A refresh has rebuilt the station schedule while the loop was starting `run`: the loop takes the
-    // run out of the schedule as it now is.
-    void removePerformedRun(const QString& schedule, const KlientTiming& run);
-    void listRuns(const ScheduleTable& table, int count, ListTime time);
-    int takeSetting(const QString& name, const SettingValue& setting);
-    damage::ReportedOnce reportedDamage_;
-    std::unique_ptr<TForm1> ownForm1_;
+    void hideRunDisplay();
+    void showStripPicture(int k);
+    TForm1& chooser();
+
+    // --- RunnerHost ---
+    bool stopEnabled() const override;
+    bool playPressed() const override;
+    bool prepisShodne() const override { return PrepisShodne(); }
+    void restoreWindow() override;
+    void showPlaying() override;
+    void showIdle() override;
+    void showRunNames(const KlientTiming* run) override;
+    void clearRuns() override;
+    void showRuns(int count, const QStringList& lines) override;
+    void startRunDisplay() override { Terapie(); }
+    void abandonRunDisplay() override;
+    void askAlreadyRunningLater() override;
+    void askStationNumberLater() override;
+
+    std::unique_ptr<Ui::TForm21> ui_;
+    Runner runner_;
+    kit::Guard guard_;
+    bool startovani_ = false;
+    bool tikani_ = false;
+
+    std::unique_ptr<PumpTimer> timer1_;
+    std::unique_ptr<PumpTimer> timerTherap_;
+    std::unique_ptr<PumpTimer> zadatPCStanice_;
+    std::unique_ptr<PumpTimer> timerPocetOken_;
+    std::unique_ptr<PumpTimer> startcasovani_;
+    std::unique_ptr<PumpTimer> playLater_;  // made when first needed
+    AppLifetime::Handle stopAtEnd_;
+
+    TForm1* stationChooser_ = nullptr;
+    std::unique_ptr<TForm1> ownChooser_;  // when the program made none
 };
 
 }  // namespace orvana

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DayTime.h"
+#include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "runner/EmailHandoff.h"
@@ -174,7 +175,7 @@ TEST(EmailHandoffTest, AnAddressFileThatNeverAppearsStartsNoMailerAfterTheBounde
     });
     EXPECT_FALSE(started);
     EXPECT_TRUE(launcher.programs.isEmpty());
-    EXPECT_EQ(pauses, EmailHandoff::kMaxWaitPauses);
+    EXPECT_EQ(pauses, kFileWaitPauses);
 }
 
 TEST(EmailHandoffTest, AnAddressFileReplacesTheOldOne) {

@@ -6,6 +6,7 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
+#include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "runner/Protocols.h"
@@ -221,7 +222,7 @@ TEST(Wait, ABoundedWaitStopsWithTheFileNamed) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), QStringLiteral("C:\\ZivUrIzo9\\never.dat"));
     }
-    EXPECT_EQ(pauses, kMaxWaitPauses);
+    EXPECT_EQ(pauses, kFileWaitPauses);
 }
 
 TEST(Wish, TwentyThreeLinesWithLineSixteenRepeatingLineFive) {

@@ -63,8 +63,6 @@ TEST(ResizeRule, PlacesTheColumnsByTheOuterWidth) {
     EXPECT_EQ(l.lostLeft, 710);
     EXPECT_EQ(l.zabrazStareLeft, 885);
     EXPECT_EQ(l.therapyL2Left, 1022);
-    EXPECT_EQ(scaleTo75(96), 75);
-    EXPECT_EQ(scaleTo75(1052), 822);
 }
 
 TEST(ClockRules, DailyReloadOnceAfterAnAfternoon) {

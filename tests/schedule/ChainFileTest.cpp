@@ -5,6 +5,7 @@
 
 #include "ChainTestSupport.h"
 #include "core/FileError.h"
+#include "core/FileWait.h"
 
 namespace orvana::test {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ChainTest, OwnFileThatCannotBeCopiedIsKeptAndTheScheduleToo) {
 
     EXPECT_EQ(host.messages, (QStringList{QStringLiteral("Error KontrolaNekonvert 1"),
                                           QStringLiteral("Error SynchronCLoud 2")}));
-    EXPECT_EQ(host.pauses, 2 * MaintenanceChain::kWaitPauses);
+    EXPECT_EQ(host.pauses, 2 * kFileWaitPauses);
     EXPECT_TRUE(QFileInfo(root.native(entered("0"))).isDir());
     EXPECT_EQ(bytesOf(schedule()), scheduleBefore);
 }
@@ -127,7 +128,7 @@ TEST_F(ChainTest, UndeletableEnteredFileGivesErrorAfterNineteenAttempts) {
 
     EXPECT_EQ(host.messages, (QStringList{"Kon5 KontrolaNekonver 1", "Error KontrolaNekonvert 2",
                                           "Kon6 KontrolaNekonver 2"}));
-    EXPECT_EQ(host.pauses, MaintenanceChain::kDeleteAttempts - 1);
+    EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
 }
 
 TEST_F(ChainTest, UndeletableMergedFileGivesItsError) {
@@ -135,7 +136,7 @@ TEST_F(ChainTest, UndeletableMergedFileGivesItsError) {
     blockWithFolder(merged());
     EXPECT_THROW(chain.SynchrCloud(), FileError);
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("Error SynchronCLoud 1")});
-    EXPECT_EQ(host.pauses, MaintenanceChain::kDeleteAttempts - 1);
+    EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
 }
 
 TEST_F(ChainTest, FileThatGoesDuringTheRetriesNeedsNoMoreAttempts) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ChainTestSupport.h"
+#include "core/FileWait.h"
 
 namespace orvana::test {
 namespace {
@@ -234,7 +235,7 @@ TEST_F(ChainTest, PeerFileThatCannotBeCopiedIsSkippedAfterTheWait) {
     chain.SynchrCloud();
 
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("Error SynchronCLoud 3")});
-    EXPECT_EQ(host.pauses, MaintenanceChain::kWaitPauses);
+    EXPECT_EQ(host.pauses, kFileWaitPauses);
     EXPECT_EQ(surnames(readTable(merged())), (QStringList{"Novák", "Own"}));
 }
 

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "InterfaceFont.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
 #include "Unit21.h"
+#include "core/AppLifetime.h"
 #include "core/DayTime.h"
 #include "core/SettingsStore.h"
 #include "runner/RunnerServices.h"
@@ -35,6 +39,11 @@ T* child(QWidget& w, const char* name) {
     return c;
 }
 
+// Presses a button of a window, as the user would: its handler runs inside the window's guard.
+inline void press(QWidget& w, const char* button) {
+    if (auto* b = child<QAbstractButton>(w, button)) b->click();
+}
+
 // A timer of the test that acts once after `ms` of virtual time, as a user would while the program waits.
 inline std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::function<void()> act) {
     auto holder = std::make_shared<PumpTimer*>(nullptr);
@@ -47,8 +56,9 @@ inline std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::funct
     return timer;
 }
 
-// A main window over a temporary drive root, with a settable clock, virtual-time timers and pauses,
-// scripted message boxes and a recorded "Open" action. Settings files are laid out before start().
+// The program's windows, created as the program creates them (ProgramWindows), over a temporary drive
+// root, with a settable clock, virtual-time timers and pauses, scripted message boxes, a recorded
+// "Open" action and a counted end of the program. Settings files are laid out before start().
 struct MainWindowHarness {
     // `folders`: the private and data folders exist already (as after any earlier start).
     explicit MainWindowHarness(double now = dayCount(2024, 3, 14, 10, 0), bool folders = true)
@@ -58,14 +68,27 @@ struct MainWindowHarness {
         SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
         SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
     }
+    ~MainWindowHarness() { stop(); }
 
-    RunnerServices services() { return scriptedServices(clock, dialogs, launcher, random, pump, ended); }
-
-    // Creates the main window; its creation runs the start-up sequence.
-    TForm21& start() {
-        form = std::make_unique<TForm21>(services());
-        return *form;
+    RunnerServices services() {
+        RunnerServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime);
+        s.format = format;
+        return s;
     }
+
+    // Starts the program: a new lifetime and the program's windows; the main window's creation runs the
+    // start-up sequence. The windows of an earlier start go first.
+    TForm21& start() {
+        stop();
+        lifetime = std::make_unique<AppLifetime>([this] { ++ended; });
+        windows = std::make_unique<ProgramWindows>(services());
+        return windows->Form21();
+    }
+    // The windows go, as at the program's end.
+    void stop() { windows.reset(); }
+
+    TForm21& form() { return windows->Form21(); }
+    TForm1& chooser() { return windows->Form1(); }
 
     TempDriveRoot root;
     FakeClock clock;
@@ -73,8 +96,10 @@ struct MainWindowHarness {
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     SeededRandom random;
-    int ended = 0;
-    std::unique_ptr<TForm21> form;  // last, so it goes before the pump it uses
+    DateTimeFormat format = DateTimeFormat::czech();  // the user's date and time formats
+    int ended = 0;                                    // requests to end the program, over every start
+    std::unique_ptr<AppLifetime> lifetime;
+    std::unique_ptr<ProgramWindows> windows;  // last, so they go before the pump and lifetime they use
 };
 
 }  // namespace orvana::test

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/AppLifetime.h"
 #include "runner/RunnerServices.h"
 #include "support/Fixtures.h"
 
 namespace orvana::test {
 
-// The main window's seams as the tests script them: settable clock, virtual-time pump, scripted boxes,
-// recorded "Open" actions, seeded random numbers, Czech date format; ending the program is counted.
+// The windows' seams as the tests script them: settable clock, virtual-time pump, scripted boxes,
+// recorded "Open" actions, seeded random numbers, Czech date format, and the program's lifetime.
 inline RunnerServices scriptedServices(FakeClock& clock, ScriptedDialogs& dialogs,
                                        RecordingLauncher& launcher, SeededRandom& random, VirtualPump& pump,
-                                       int& ended) {
+                                       AppLifetime& lifetime) {
     RunnerServices s;
     s.clock = &clock;
     s.dialogs = &dialogs;
@@ -17,7 +18,7 @@ inline RunnerServices scriptedServices(FakeClock& clock, ScriptedDialogs& dialog
     s.random = &random;
     s.pump = &pump;
     s.format = DateTimeFormat::czech();
-    s.endProgram = [&ended] { ++ended; };
+    s.lifetime = &lifetime;
     return s;
 }
 

@@ -6,8 +6,7 @@
 #include <QFontMetrics>
 
 #include "InterfaceFont.h"
-#include "Unit1.h"
-#include "Unit21.h"
+#include "ProgramWindows.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana {
@@ -18,9 +17,8 @@ using namespace test;
 TEST(InterfaceFont, EveryWindowShowsTahomaNotASubstitute) {
     MainWindowHarness h;
     ASSERT_TRUE(installInterfaceFont());
-    TForm21& main = h.start();
-    TForm1 chooser(&main);
-    for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&chooser)}) {
+    h.start();
+    for (QWidget* w : h.windows->all()) {
         EXPECT_EQ(QFontInfo(w->font()).family(), kInterfaceFontFamily) << w->objectName().toStdString();
         QFont bold = w->font();
         bold.setBold(true);

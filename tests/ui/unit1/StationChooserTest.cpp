@@ -9,7 +9,7 @@
 
 #include "Unit1.h"
 #include "Unit21.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -28,18 +28,18 @@ TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     MainWindowHarness h;
     St::createMarker(files::kTTimingSec);
     TForm21& f = h.start();
-    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
+    EXPECT_EQ(f.PCStanice(), QStringLiteral("100"));
     EXPECT_TRUE(child<QWidget>(f, "Play")->isHidden());
     EXPECT_TRUE(child<QWidget>(f, "STOP")->isHidden());
-    EXPECT_TRUE(f.CloudPC);
+    EXPECT_TRUE(f.CloudPC());
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
 
     auto choose = actAfter(h.pump, 1500, [&] {
-        ASSERT_NE(f.Form1, nullptr);
-        EXPECT_TRUE(f.Form1->isVisible());
-        EXPECT_EQ(f.Form1->windowTitle(), QStringLiteral("PC Station"));
-        child<QRadioButton>(*f.Form1, "VyberPC_3")->setChecked(true);
-        child<QPushButton>(*f.Form1, "Save")->click();
+        ASSERT_EQ(f.stationChooser(), &h.chooser());
+        EXPECT_TRUE(h.chooser().isVisible());
+        EXPECT_EQ(h.chooser().windowTitle(), QStringLiteral("PC Station"));
+        child<QRadioButton>(h.chooser(), "VyberPC_3")->setChecked(true);
+        child<QPushButton>(h.chooser(), "Save")->click();
     });
     h.pump.run(3000);
     EXPECT_EQ(St::readLine(files::kTTNrPC), QStringLiteral("3"));
@@ -48,13 +48,13 @@ TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingN100.dat")));
     EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
     EXPECT_GE(h.ended, 1);
-    EXPECT_FALSE(f.Form1->isVisible());
+    EXPECT_FALSE(h.chooser().isVisible());
 
     // The next start works as station 3 in cloud mode, without Play.
-    h.form.reset();
+    h.stop();
     TForm21& again = h.start();
-    EXPECT_EQ(again.PCStanice, QStringLiteral("3"));
-    EXPECT_TRUE(again.CloudPC);
+    EXPECT_EQ(again.PCStanice(), QStringLiteral("3"));
+    EXPECT_TRUE(again.CloudPC());
     EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK3.dat")));
     h.pump.run(3000);
@@ -65,12 +65,12 @@ TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
     MainWindowHarness h;
     St::createMarker(files::kTTimingSec);
     TForm21& f = h.start();
-    auto close = actAfter(h.pump, 1500, [&] { f.Form1->close(); });
+    auto close = actAfter(h.pump, 1500, [&] { h.chooser().close(); });
     h.pump.run(3000);
     EXPECT_EQ(h.ended, 0);
     EXPECT_FALSE(St::exists(files::kTTNrPC));
-    EXPECT_EQ(f.PCStanice, QStringLiteral("100"));
-    EXPECT_FALSE(f.ZadatPCStanice->isActive());
+    EXPECT_EQ(f.PCStanice(), QStringLiteral("100"));
+    EXPECT_FALSE(f.ZadatPCStanice().isActive());
     // The program goes on: the clock still ticks.
     h.pump.run(2000);
     EXPECT_FALSE(child<QLineEdit>(f, "HodiAkti")->text().isEmpty());
@@ -85,8 +85,8 @@ TEST(Stations, ANumberFileThatNamesNoStationIsAskedAgain) {
         St::writeLine(files::kTTNrPC, QString::fromLatin1(line));
         TForm21& f = h.start();
         EXPECT_TRUE(h.dialogs.errors.isEmpty()) << line;
-        EXPECT_EQ(f.PCStanice, QStringLiteral("100")) << line;
-        EXPECT_TRUE(f.ZadatPCStanice->isActive()) << line;
+        EXPECT_EQ(f.PCStanice(), QStringLiteral("100")) << line;
+        EXPECT_TRUE(f.ZadatPCStanice().isActive()) << line;
         EXPECT_FALSE(fileExists(kN0)) << line;
         EXPECT_FALSE(fileExists(kK0)) << line;
         EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat"))) << line;
@@ -94,10 +94,10 @@ TEST(Stations, ANumberFileThatNamesNoStationIsAskedAgain) {
         // The chooser waits for a usable number, not for the file, and its choice replaces the line.
         bool shown = false;
         auto choose = actAfter(h.pump, 2000, [&] {
-            shown = f.Form1 && f.Form1->isVisible();
+            shown = h.chooser().isVisible();
             if (!shown) return;
-            child<QRadioButton>(*f.Form1, "VyberPC_5")->setChecked(true);
-            child<QPushButton>(*f.Form1, "Save")->click();
+            child<QRadioButton>(h.chooser(), "VyberPC_5")->setChecked(true);
+            child<QPushButton>(h.chooser(), "Save")->click();
         });
         h.pump.run(3000);
         EXPECT_TRUE(shown) << line;
@@ -114,17 +114,17 @@ TEST(Stations, NoToTheAlreadyRunningQuestionEndsTheChooserStep) {
     St::createMarker(files::kRunOVXCheck);
     St::createMarker(files::kRunOVXim);
     h.dialogs.answers = {false};
-    TForm21& f = h.start();
+    h.start();
     bool leftWaiting = false;
     auto guard = actAfter(h.pump, 30000, [&] {
         leftWaiting = true;  // only a chooser step still waiting gets here within run(6000)
-        f.Form1->close();
+        h.chooser().close();
     });
     h.pump.run(6000);
     EXPECT_FALSE(leftWaiting);
     EXPECT_EQ(h.dialogs.confirmations, QStringList{FATisk(100, 0)});
     EXPECT_EQ(h.ended, 1);
-    EXPECT_TRUE(f.endRequested);
+    EXPECT_TRUE(h.lifetime->ending());
     EXPECT_FALSE(St::exists(files::kTTNrPC));
     // Ended by the question, not by the chooser: the running marker stays for the next start.
     EXPECT_TRUE(St::exists(files::kRunOVXim));

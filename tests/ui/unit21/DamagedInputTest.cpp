@@ -9,12 +9,12 @@
 #include <cstring>
 #include <limits>
 
-#include "support/MainWindowHarness.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "support/MainWindowHarness.h"
 
 namespace orvana {
 namespace {
@@ -65,23 +65,23 @@ struct HostileStart {
 
 const HostileStart kHostileStarts[] = {
     {"LanguageShort", [] { writeWholeFile(St::path(files::kLangv), "\x01"); }, "dLangv.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Languagem, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
     {"LanguageUnreadable", [] { St::createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Languagem, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
     {"FontScaleEmpty", [] { writeWholeFile(St::path(files::kFontScale), ""); }, "datFontScale.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.ScaleFontTXT, 8); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().ScaleFontTXT, 8); }},
     {"Slower1Largest", [] { St::writeLine(files::kSlower1, QStringLiteral("2147483647")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
     {"Slower1Minutes", [] { St::writeLine(files::kSlower1, QStringLiteral("600000")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
     {"Slower2NotANumber", [] { St::writeLine(files::kSlower2, QStringLiteral("slow")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Slower2, 300); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, 300); }},
     {"Slower2Negative", [] { St::writeLine(files::kSlower2, QStringLiteral("-1")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Slower2, 300); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, 300); }},
     {"RefreshShort", [] { writeWholeFile(St::path(files::kRefresh), "x"); }, "datRefresh.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.Refreshsh, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
     {"RefreshOutsideItsCodes", [] { writeWholeFile(St::path(files::kRefresh), int32(9)); }, "datRefresh.dat",
-     0, [](TForm21& f) { EXPECT_EQ(f.Refreshsh, 0); }},
+     0, [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
     {"StationScheduleShort", [] { writeWholeFile(kK0, QByteArray(1000, 'x')); }, "TTimingK0.dat", 1,
      [](TForm21&) {
          EXPECT_EQ(readWholeFile(keptFiles().value(0)), QByteArray(1000, 'x'));
@@ -133,7 +133,7 @@ TEST_P(HostileStarts, StartUpAndTheRefreshGoOnAndTheDamageIsReportedOnce) {
     EXPECT_EQ(listed(f),
               QStringList{QStringLiteral("15.3.2024 9:00     Dvorak     Petr          0     0/5")});
     EXPECT_EQ(readTable(kK0).count(), 1);  // rebuilt where it was damaged
-    EXPECT_TRUE(f.Startcasovani->isActive());
+    EXPECT_TRUE(f.Startcasovani().isActive());
     EXPECT_LT(h.clock.elapsedMs(), 10'000);  // no pause of minutes or days on the way
     c.check(f);
 
@@ -164,7 +164,7 @@ TEST(HostileStarts, AFontSizeOutsideEightToTwelveIsClampedQuietly) {
         MainWindowHarness h(kNow);
         St::writeByte(files::kFontScale, static_cast<std::uint8_t>(stored));
         TForm21& f = h.start();
-        EXPECT_EQ(f.ScaleFontTXT, used) << stored;
+        EXPECT_EQ(f.runner().ScaleFontTXT, used) << stored;
         EXPECT_TRUE(h.dialogs.messages.isEmpty()) << stored;
     }
 }

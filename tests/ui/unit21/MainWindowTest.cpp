@@ -11,10 +11,11 @@
 #include <QRadioButton>
 #include <cstring>
 
+#include "MainWindowLink.h"
 #include "Unit21.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -55,8 +56,8 @@ TEST(StartUp, FirstStartOnAnEmptyRootPreparesStationZero) {
          {"C:\\OrvanaTherapy", "C:\\ZivUrIzo9", "C:\\ZivUrIzo9\\PrSum", "C:\\OrvanaTherapy\\ODBZ5"})
         EXPECT_TRUE(QFileInfo(DriveMap::toNative(QString::fromLatin1(folder))).isDir()) << folder;
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
-    EXPECT_EQ(f.PCStanice, QStringLiteral("0"));
-    EXPECT_EQ(f.AdrSmerP, QStringLiteral("C:\\ZivUrIzo9\\"));
+    EXPECT_EQ(f.PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(f.AdrSmerP(), QStringLiteral("C:\\ZivUrIzo9\\"));
     EXPECT_EQ(readTable(kK0).count(), 0);
     EXPECT_EQ(readTable(kN0).count(), 0);
     EXPECT_EQ(readWholeFile(QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt")), QByteArray());
@@ -117,7 +118,7 @@ TEST(StartUp, ALostRunIsNeitherLoggedAgainByTheRefreshesNorPerformed) {
     h.pump.run(5 * 60'000);  // five refreshes
     // Play performs what is due: nothing, so Stop once it waits for the coming run.
     auto stop = actAfter(h.pump, 5000, [&] { child<QPushButton>(f, "STOP")->click(); });
-    f.PlayClick();
+    press(f, "Play");
     EXPECT_EQ(fileLines(kLostLog).size(), 1);
     EXPECT_EQ(readWholeFile(QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt")), QByteArray());
     EXPECT_EQ(readTable(kK0).count(), 1);
@@ -151,7 +152,7 @@ TEST(StartUp, ALostRunWhoseProtocolCannotBeWrittenStopsNothing) {
     // The lost-run log, the first refresh and the automatic Play all came about.
     EXPECT_EQ(fileLines(kLostLog).size(), 2);
     EXPECT_EQ(listed(f), QStringList{QStringLiteral("14.3.2024 11:00     Coming     C          0     0/5")});
-    EXPECT_TRUE(f.Startcasovani->isActive());
+    EXPECT_TRUE(f.Startcasovani().isActive());
 }
 
 TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
@@ -164,7 +165,7 @@ TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
                                       QStringLiteral("16.3.2024 8:00     Beta     B          0     0/5"),
                                       QStringLiteral("20.3.2024 0:00     Gama     G          0     0/5")}));
     EXPECT_EQ(child<QLineEdit>(f, "Pocetzazn")->text(), QStringLiteral("3"));
-    EXPECT_EQ(f.pcE, 3);
+    EXPECT_EQ(f.runner().pcE, 3);
 }
 
 TEST(StartUp, OlderFormatBecomesTheEnteredTimings) {
@@ -230,7 +231,7 @@ TEST(StartUp, SettingsShapeTheWindow) {
         EXPECT_EQ(f.size(), QSize(858, 530));
         EXPECT_EQ(child<QWidget>(f, "Jmeno")->geometry(), QRect(22, 19, 120, 16));
         EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 0, 128));
-        EXPECT_EQ(f.AdrSmerP, QStringLiteral("D:\\Share\\"));
+        EXPECT_EQ(f.AdrSmerP(), QStringLiteral("D:\\Share\\"));
         EXPECT_TRUE(fileExists(QStringLiteral("D:\\Share\\TTimingN0.dat")));
     }
     {
@@ -264,9 +265,9 @@ TEST(Stations, APrimaryStationDropsALeftoverNumber) {
     MainWindowHarness h;
     St::writeLine(files::kTTNrPC, QStringLiteral("4"));
     TForm21& f = h.start();
-    EXPECT_EQ(f.PCStanice, QStringLiteral("0"));
+    EXPECT_EQ(f.PCStanice(), QStringLiteral("0"));
     EXPECT_FALSE(St::exists(files::kTTNrPC));
-    EXPECT_FALSE(f.CloudPC);
+    EXPECT_FALSE(f.CloudPC());
 }
 
 TEST(StartUp, AlreadyRunningQuestion) {
@@ -295,9 +296,9 @@ TEST(StartUp, AutomaticPlayIsArmedOnlyByItsSwitch) {
         MainWindowHarness h;
         if (on) St::createMarker(files::kStartAutoCas);
         TForm21& f = h.start();
-        EXPECT_EQ(f.Startcasovani->isActive(), on);
+        EXPECT_EQ(f.Startcasovani().isActive(), on);
         if (on) {
-            EXPECT_EQ(f.Startcasovani->interval(), 10000);
+            EXPECT_EQ(f.Startcasovani().interval(), 10000);
         }
     }
 }
@@ -364,7 +365,7 @@ TEST(PrepisShodne, StartUpSetsItFromItsFileWithoutAMessage) {
     TForm21& f = h.start();
     EXPECT_TRUE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
     EXPECT_TRUE(h.dialogs.messages.isEmpty());
-    EXPECT_FALSE(f.Startovani);
+    EXPECT_FALSE(f.Startovani());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -387,9 +388,9 @@ TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
     f.NaCtiData();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(sawBusy);
-    EXPECT_EQ(f.Refreshsh, 3);
+    EXPECT_EQ(f.runner().Refreshsh, 3);
     EXPECT_FALSE(f.NaCtiDataBusy());
-    EXPECT_FALSE(f.refreshGate.pending());
+    EXPECT_FALSE(f.runner().refreshGate.pending());
 }
 
 TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
@@ -418,7 +419,7 @@ TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
         playingAfterTheFailure =
             child<QWidget>(f, "STOP")->isEnabled() && !child<QWidget>(f, "Play")->isEnabled();
     });
-    f.PlayClick();  // returns when the loop ends: the run performed, the schedule empty
+    press(f, "Play");  // returns when the loop ends: the run performed, the schedule empty
     // Each failed refresh during Play was reported in a box that does not hold the loop up; only the
     // refresh after the loop has ended reports in the usual error box.
     ASSERT_GE(h.dialogs.notices.size(), 2);
@@ -469,31 +470,31 @@ TEST(Clock, DailyReloadAfterMidnightOnce) {
     writeTable(kN0, {entry(QStringLiteral("Night"), QStringLiteral("N"), dayCount(2024, 3, 15, 9, 0))});
     h.pump.run(60'000);  // 23:59: armed, no reload
     EXPECT_TRUE(listed(f).isEmpty());
-    f.RefreshNacti = false;
+    f.runner().RefreshNacti = false;
     h.pump.run(4 * 60'000);  // past midnight
-    EXPECT_TRUE(f.RefreshNacti);
+    EXPECT_TRUE(f.runner().RefreshNacti);
     EXPECT_EQ(listed(f).size(), 1);
-    f.RefreshNacti = false;
+    f.runner().RefreshNacti = false;
     h.pump.run(8 * 60'000);  // up to 00:11
-    EXPECT_FALSE(f.RefreshNacti);
+    EXPECT_FALSE(f.runner().RefreshNacti);
 }
 
 TEST(Clock, PeriodicRefreshByTheRefreshCode) {
     MainWindowHarness h;
     St::writeInt(files::kRefresh, 5);
     TForm21& f = h.start();
-    EXPECT_EQ(f.Refreshsh, 5);
-    f.RefreshNacti = false;
+    EXPECT_EQ(f.runner().Refreshsh, 5);
+    f.runner().RefreshNacti = false;
     h.pump.run(50'000);
-    EXPECT_FALSE(f.RefreshNacti);
+    EXPECT_FALSE(f.runner().RefreshNacti);
     h.pump.run(15'000);
-    EXPECT_TRUE(f.RefreshNacti);
+    EXPECT_TRUE(f.runner().RefreshNacti);
 
     MainWindowHarness off;
     TForm21& g = off.start();
-    g.RefreshNacti = false;
+    g.runner().RefreshNacti = false;
     off.pump.run(700'000);
-    EXPECT_FALSE(g.RefreshNacti);
+    EXPECT_FALSE(g.runner().RefreshNacti);
 }
 
 TEST(Pauses, LengthsAndTheMinimizedWindow) {
@@ -557,21 +558,77 @@ TEST(Protocols, LostRunsWithHostileNamesStayInTheProtocolFolder) {
 TEST(Protocols, PerformedEntryForThePlaySlot) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
     TForm21& f = h.start();
-    f.KlientSznPlay = tableOf(
+    f.runner().KlientSznPlay = tableOf(
         {clientEntry(QStringLiteral("Pes"), QStringLiteral("Alik"), QStringLiteral("2015"), {},
                      QStringLiteral("Alik"), QStringLiteral("Alik 2015"), dayCount(2024, 3, 14, 10, 0))});
-    f.prenoscislo = 1;
-    f.timec = 200;
-    f.PRSAdresaProtAktt = QStringLiteral("Alik");
-    f.PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
+    f.runner().prenoscislo = 1;
+    f.runner().timec = 200;
+    f.runner().PRSAdresaProtAktt = QStringLiteral("Alik");
+    f.runner().PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
     const QString now = DateTimeFormat::czech().dateTimeText(h.clock.now());
-    f.ProcolSUMprint();
+    f.runner().ProcolSUMprint();
     const QStringList lines = fileLines(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Alik SUMA.txt"));
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("Alik Pes"));
     EXPECT_EQ(lines[5], QStringLiteral("Orvana Therapy TIMING  ") + now + QStringLiteral(" /3,3 min./"));
-    f.MemoWishPrint();
-    EXPECT_EQ(f.MemoWish.lines().size(), 23);
+    f.runner().MemoWishPrint();
+    EXPECT_EQ(f.runner().MemoWish.lines().size(), 23);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The link: what the other windows use of the main window
+
+TEST(Link, TheOverwriteSwitchSetThroughTheLinkRunsTheWindowsOwnReaction) {
+    MainWindowHarness h;
+    const double t = dayCount(2024, 3, 15, 10, 0);
+    writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("A"), t + 30.0 / 86400),
+                     entry(QStringLiteral("B"), QStringLiteral("B"), t)});
+    TForm21& f = h.start();
+    MainWindowLink& link = f;
+
+    link.setPrepisShodne(true);
+    EXPECT_TRUE(link.PrepisShodne());
+    EXPECT_TRUE(St::exists(files::kPrepisShod));
+    EXPECT_EQ(h.dialogs.messages, QStringList{FATisk(2081, 0)});
+    EXPECT_EQ(listed(f).size(), 1);
+
+    // A failure of the reaction is the main window's to show; the window that asked goes on.
+    writeWholeFile(kN0, "x");
+    link.setPrepisShodne(false);
+    EXPECT_FALSE(St::exists(files::kPrepisShod));
+    ASSERT_EQ(h.dialogs.errors.size(), 1);
+    EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
+    EXPECT_FALSE(link.NaCtiDataBusy());
+}
+
+TEST(Link, ValuesSetThroughTheLinkTakeEffectAtOnce) {
+    MainWindowHarness h;
+    St::writeLine(files::kSlower1, QStringLiteral("25"));
+    TForm21& f = h.start();
+    MainWindowLink& link = f;
+    EXPECT_EQ(link.PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(link.AdrSmerP(), files::kPrivateFolder);
+    EXPECT_EQ(link.PRSAdresaDBZ(), files::kDefaultClientDatabase);
+    EXPECT_FALSE(link.JeTiming());
+
+    // The editor's own pause lengths: the poll pause follows them.
+    EXPECT_EQ(link.Slower1(), 25);
+    link.setSlowers(30, 200);
+    const long long before = h.clock.elapsedMs();
+    f.CekaniNaTimgTl();
+    EXPECT_EQ(h.clock.elapsedMs() - before, 30);
+    EXPECT_EQ(link.Slower2(), 200);
+
+    // The editor's PC/Cloud switch.
+    EXPECT_FALSE(link.CloudPC());
+    link.setCloudPC(true);
+    EXPECT_TRUE(link.CloudPC());
+
+    // The settings window's refresh index: the clock refreshes within the period from now on.
+    f.runner().RefreshNacti = false;
+    link.setRefreshsh(5);
+    h.pump.run(65'000);
+    EXPECT_TRUE(f.runner().RefreshNacti);
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "support/MainWindowHarness.h"
 #include "Unit21.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/StartUp.h"
+#include "support/MainWindowHarness.h"
 
 namespace orvana {
 namespace {
@@ -30,13 +30,6 @@ namespace St = SettingsStore;
 
 const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
 const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
-
-template <typename T>
-T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QStringList listed(TForm21& f) {
     QStringList lines;
@@ -113,7 +106,7 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
     }
     const QString drives = DriveMap::driveRoot();
     if (timingFolder) {
-        EXPECT_EQ(f.AdrSmerP, c.refused ? files::kPrivateFolder : QStringLiteral("\\\\server\\share\\"));
+        EXPECT_EQ(f.AdrSmerP(), c.refused ? files::kPrivateFolder : QStringLiteral("\\\\server\\share\\"));
         EXPECT_EQ(QFileInfo::exists(drives + QStringLiteral("/UNC/server/share/TTimingN0.dat")), !c.refused);
     }
     if (c.settingFile == files::kCestaEx) {
@@ -123,7 +116,7 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
         EXPECT_TRUE(fileExists(summary)) << summary.toStdString();
     }
     if (c.settingFile == files::kCestaDBZ) {
-        EXPECT_EQ(f.PRSAdresaDBZ, files::kDefaultClientDatabase);
+        EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
         EXPECT_TRUE(folderExists(files::kDefaultClientDatabase));
     }
 }
@@ -204,10 +197,8 @@ TEST(Clock, ATwelveHourClockKeepsItsMarkerInTheClockAndTheList) {
     MainWindowHarness h(dayCount(2024, 3, 14, 14, 30));
     writeTable(kN0, {entry(QStringLiteral("Evening"), QStringLiteral("E"), dayCount(2024, 3, 15, 21, 30)),
                      entry(QStringLiteral("Morning"), QStringLiteral("M"), dayCount(2024, 3, 15, 9, 30))});
-    RunnerServices s = h.services();
-    s.format = DateTimeFormat(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm:ss AP"), QStringLiteral("."));
-    h.form = std::make_unique<TForm21>(s);
-    TForm21& f = *h.form;
+    h.format = DateTimeFormat(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm:ss AP"), QStringLiteral("."));
+    TForm21& f = h.start();
     h.pump.run(1000);
 
     EXPECT_EQ(child<QLineEdit>(f, "HodiAkti")->text(), QStringLiteral("  2:30 PM"));

@@ -20,7 +20,7 @@
 #include "Unit21.h"
 #include "core/DayTime.h"
 #include "core/DriveMap.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -62,7 +62,7 @@ constexpr double kSecondDays = 1.0 / 86400.0;
 class PlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        h.random = SeededRandom(11);
         QDir().mkpath(root.native(files::kPrivateFolderNoSlash));
         QDir().mkpath(root.native(files::kPictureFolder));
         SettingsStore::writeInt(files::kLangv, 1);  // English texts
@@ -71,7 +71,8 @@ protected:
 
     void TearDown() override {
         observers.clear();
-        form.reset();
+        h.stop();
+        form = nullptr;
     }
 
     void installStripPicture(int k) {
@@ -82,9 +83,8 @@ protected:
 
     void marker(const QString& name) { SettingsStore::createMarker(name); }
 
-    void open() {
-        form = std::make_unique<TForm21>(scriptedServices(clock, dialogs, launcher, random, pump, ended));
-    }
+    // Starts the program's windows; the main window's creation runs start-up.
+    void open() { form = &h.start(); }
 
     // Single timings, latest first, as the station's entered timings; the refresh turns them into runs.
     void enter(const std::vector<KlientTiming>& timings) {
@@ -138,14 +138,13 @@ protected:
         });
     }
 
-    TempDriveRoot root;
-    FakeClock clock{base()};
-    VirtualPump pump{clock};
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    SeededRandom random{11};
-    int ended = 0;
-    std::unique_ptr<TForm21> form;
+    MainWindowHarness h{base()};
+    TempDriveRoot& root = h.root;
+    FakeClock& clock = h.clock;
+    VirtualPump& pump = h.pump;
+    ScriptedDialogs& dialogs = h.dialogs;
+    RecordingLauncher& launcher = h.launcher;
+    TForm21* form = nullptr;
     std::vector<std::unique_ptr<PumpTimer>> observers;
 };
 
@@ -170,17 +169,17 @@ protected:
         every(100, [this] {
             const auto* strip = form->findChild<QLabel*>(QStringLiteral("TherapyL1"));
             const auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageZkonc"));
-            if (form->Z_Timer && !w.wasActive) {
+            if (form->runner().Z_Timer && !w.wasActive) {
                 w.starts.push_back(seconds());
                 w.names.append(form->findChild<QLineEdit*>(QStringLiteral("Prijmeni"))->text());
-                w.intervalMs = form->TimerTherap->interval();
+                w.intervalMs = form->TimerTherap().interval();
                 if (!w.stationCountAtStart)
                     w.stationCountAtStart = readTable(files::stationSchedule(QStringLiteral("0"))).count();
                 const QString address = files::privatePath(files::kTimingEmailAdr);
                 w.addressFileAtStart = fileExists(address) && !folderExists(address);
                 if (w.addressFileAtStart) w.addressAtStart = QString::fromLatin1(readWholeFile(address));
             }
-            w.wasActive = form->Z_Timer;
+            w.wasActive = form->runner().Z_Timer;
             if (!strip->isHidden()) {
                 const int k = pictureOf(strip);
                 if (w.pictures.empty() || w.pictures.back() != k) w.pictures.push_back(k);
@@ -217,7 +216,7 @@ TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
     QString rebuiltList;
     every(100, [&] {
         auto* stop = form->findChild<QPushButton*>("STOP");
-        if (w.endMessageTo > 0 && !form->Z_Timer && form->pcEe == 1 && stop->isEnabled()) {
+        if (w.endMessageTo > 0 && !form->runner().Z_Timer && form->runner().pcEe == 1 && stop->isEnabled()) {
             const auto* list = form->findChild<QListWidget*>(QStringLiteral("Seznamprehled"));
             if (list->count() == 1) rebuiltList = list->item(0)->text();
             stop->click();
@@ -258,8 +257,8 @@ TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
 
     // Back to idle, display hidden, the list rebuilt with the run left.
     expectIdle();
-    EXPECT_FALSE(form->Z_Timer);
-    EXPECT_FALSE(form->JeTiming);
+    EXPECT_FALSE(form->runner().Z_Timer);
+    EXPECT_FALSE(form->JeTiming());
     EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
     EXPECT_TRUE(widget<QLabel>("TherapyL2")->isHidden());
     EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
@@ -281,7 +280,7 @@ TEST_F(WatchedPlay, TwoRunsAtTheSameMinuteArePlayedOneAfterTheOtherHigherSlotFir
     enter({run(QStringLiteral("First"), at), run(QStringLiteral("Second"), at)});
     open();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, (QStringList{QStringLiteral("Second"), QStringLiteral("First")}));
     ASSERT_EQ(w.starts.size(), 2u);
@@ -304,13 +303,14 @@ TEST_F(WatchedPlay, ARunAlreadyDueWhenTheLoopReadsTheScheduleStartsAtOnce) {
     // refresh in another window could have left it.
     double written = -1;
     every(10, [&] {
-        if (written < 0 && form->findChild<QPushButton*>("STOP")->isEnabled() && !form->RefreshNacti) {
+        if (written < 0 && form->findChild<QPushButton*>("STOP")->isEnabled() &&
+            !form->runner().RefreshNacti) {
             writeTable(files::stationSchedule(QStringLiteral("0")),
                        {run(QStringLiteral("Past"), clock.now() - 600 * kSecondDays)});
             written = seconds();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_GE(written, 0);
     ASSERT_EQ(w.starts.size(), 1u);
@@ -340,14 +340,15 @@ TEST_F(WatchedPlay, TheAutomaticStartStartsNoSecondLoopInsideARunningOne) {
     // The user presses Play before the automatic start; it comes 10 s after start-up, during the run.
     bool idleDuringRun = false;
     every(100, [&] {
-        if (form->Z_Timer && !form->findChild<QPushButton*>("STOP")->isEnabled()) idleDuringRun = true;
+        if (form->runner().Z_Timer && !form->findChild<QPushButton*>("STOP")->isEnabled())
+            idleDuringRun = true;
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_FALSE(idleDuringRun);
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Early")});
     EXPECT_EQ(runLog().size(), 1);
-    EXPECT_FALSE(form->Startcasovani->isActive());
+    EXPECT_FALSE(form->Startcasovani().isActive());
     expectIdle();
 }
 
@@ -359,7 +360,7 @@ TEST_F(WatchedPlay, TheAutomaticStartDoesNotPlayOnASecondaryStation) {
     writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("1")),
                {run(QStringLiteral("Elsewhere"), base() + 30 * kSecondDays)});
     open();
-    ASSERT_EQ(form->PCStanice, QStringLiteral("1"));
+    ASSERT_EQ(form->PCStanice(), QStringLiteral("1"));
     watch();
     bool stopEnabled = false;
     every(100, [&] { stopEnabled = stopEnabled || form->findChild<QPushButton*>("STOP")->isEnabled(); });
@@ -368,7 +369,7 @@ TEST_F(WatchedPlay, TheAutomaticStartDoesNotPlayOnASecondaryStation) {
     EXPECT_FALSE(stopEnabled);
     EXPECT_TRUE(w.starts.empty());
     EXPECT_TRUE(runLog().isEmpty());
-    EXPECT_FALSE(form->Startcasovani->isActive());
+    EXPECT_FALSE(form->Startcasovani().isActive());
 }
 
 // --- a refresh while a run starts ---
@@ -379,7 +380,7 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
     watch();
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming) {
+        if (!refreshed && form->JeTiming()) {
             // Timings that came in meanwhile (from another station, say) are taken in by a refresh of the
             // clock while the run starts; that refresh drops the run now due.
             enter({run(QStringLiteral("Added"), base() + 3600 * kSecondDays),
@@ -388,9 +389,9 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
             refreshed = true;
         }
         // Stop once the display's start has been seen.
-        if (form->Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_TRUE(refreshed);
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Now")});
@@ -416,9 +417,9 @@ TEST_P(DueWhileIdle, ARunThatFellDueWhilePlayWasOffIsPerformedWhenPlayIsPressedW
     pump.run(5 * 60'000LL);
     ASSERT_TRUE(lostLog().isEmpty());
     const double pressed = seconds();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Missed")});
     ASSERT_EQ(w.starts.size(), 1u);
@@ -437,9 +438,9 @@ TEST_P(DueWhileIdle, ARunMoreThanTwentyMinutesOverdueIsLoggedAsLostOnceAndNotPer
     open();
     pump.run(25 * 60'000LL);
     watch();
-    form->PlayClick();  // nothing left to play: the loop ends at once
+    press(*form, "Play");  // nothing left to play: the loop ends at once
     pump.run(3 * 60'000LL);
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_TRUE(w.starts.empty());
     EXPECT_TRUE(runLog().isEmpty());
@@ -465,13 +466,13 @@ TEST_F(WatchedPlay, StopAndPlayAgainPerformsARunThatFellDueMeanwhile) {
     watch();
     bool firstStop = false;
     pressStopWhen([&] { return !firstStop && (firstStop = seconds() >= 300); });  // Stop at 10:05
-    form->PlayClick();
+    press(*form, "Play");
     ASSERT_TRUE(firstStop);
     ASSERT_TRUE(w.starts.empty());
     pump.run(10 * 60'000LL);  // 10:15: the run of 10:10 has fallen due meanwhile
     const double pressed = seconds();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
-    form->PlayClick();
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Missed")});
     ASSERT_EQ(w.starts.size(), 1u);
@@ -491,7 +492,7 @@ TEST_F(WatchedPlay, RunsAtTheSameMinuteAreAllPerformedUnderAPeriodicRefreshHowev
     enter(runs);
     open();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, (QStringList{"A", "B", "C", "D", "E"}));
     ASSERT_EQ(w.starts.size(), 5u);
@@ -516,13 +517,13 @@ TEST_F(WatchedPlay, ARunThatFallsDueWhileARefreshRunsDuringPlayIsPerformedOnce) 
         if (clock.now() >= due && form->findChild<QPushButton*>("STOP")->isEnabled()) {
             everyMs->stop();
             refreshAt = clock.now();
-            EXPECT_FALSE(form->JeTiming);
+            EXPECT_FALSE(form->JeTiming());
             form->NaCtiData();
         }
     });
     everyMs = observers.back().get();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->Z_Timer; });
-    form->PlayClick();
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
+    press(*form, "Play");
 
     ASSERT_GT(refreshAt, 0);
     EXPECT_LT((refreshAt - due) * 86400.0, 0.0015);
@@ -542,12 +543,12 @@ TEST_F(WatchedPlay, ARefreshWhileARunStartsLeavesItPerformedOnce) {
     // A refresh inside the protocol writer's pause, after the run has been taken from the loop's table.
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming && !form->PRSAdresaProtAktt.isEmpty()) {
+        if (!refreshed && form->JeTiming() && !form->runner().PRSAdresaProtAktt.isEmpty()) {
             refreshed = true;
             form->NaCtiData();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_TRUE(refreshed);
     EXPECT_EQ(w.names, (QStringList{"First", "Second"}));
@@ -574,7 +575,7 @@ TEST_P(ProtocolFault, AProtocolThatCannotBeWrittenNeverStopsARun) {
            run(QStringLiteral("One"), base() + 20 * kSecondDays)});
     open();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, (QStringList{"One", "Two"}));
     EXPECT_EQ(runLog().size(), 2);
@@ -628,7 +629,7 @@ TEST_F(WatchedPlay, AnAddressFileThatCannotBeWrittenNeverStopsARun) {
                QStringLiteral("jan.novak@example.cz"))});
     open();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Mail")});
     EXPECT_EQ(runLog().size(), 1);
@@ -653,7 +654,7 @@ TEST_F(WatchedPlay, MessagesOfARefreshDuringPlayComeInBoxesThatDoNotHoldTheLoop)
         modalWhilePlaying = modalWhilePlaying || form->findChild<QPushButton*>("STOP")->isEnabled();
     };
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Run")});
     EXPECT_FALSE(modalWhilePlaying);
@@ -678,13 +679,13 @@ TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
             pressed = seconds();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
     loopEnded = seconds();
 
     ASSERT_GE(pressed, 0);
     EXPECT_LT(loopEnded - pressed, 5.0);  // the poll, the pauses and the closing refresh
     EXPECT_TRUE(runLog().isEmpty());
-    EXPECT_FALSE(form->JeTiming);
+    EXPECT_FALSE(form->JeTiming());
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 1);
     expectIdle();
 }
@@ -700,7 +701,7 @@ TEST_F(PlayWindow, ClosingTheWindowDuringTheWaitEndsTheLoop) {
             form->close();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_TRUE(closed);
     EXPECT_FALSE(SettingsStore::exists(files::kRunOVXim));
@@ -714,18 +715,18 @@ TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     double pressed = -1;
     every(100, [&] {
         auto* stop = form->findChild<QPushButton*>("STOP");
-        if (pressed < 0 && form->Z_Timer && form->timercas == 5 && stop->isEnabled()) {
+        if (pressed < 0 && form->runner().Z_Timer && form->runner().timercas == 5 && stop->isEnabled()) {
             stop->click();
             pressed = seconds();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     // The loop has ended at once; the display still shows step 4's picture until its next step.
     ASSERT_GE(pressed, 0);
     expectIdle();
-    EXPECT_FALSE(form->Z_Timer);
-    EXPECT_EQ(form->timercas, play::kStopStep);
+    EXPECT_FALSE(form->runner().Z_Timer);
+    EXPECT_EQ(form->runner().timercas, play::kStopStep);
     EXPECT_FALSE(widget<QLabel>("TherapyL1")->isHidden());
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
 
@@ -739,7 +740,7 @@ TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
     EXPECT_TRUE(widget<QLineEdit>("MessageZkonc")->isHidden());
     EXPECT_FALSE(widget<QPushButton>("Konec")->isHidden());
-    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_FALSE(form->runner().Z_Timer);
 }
 
 // --- refresh during the wait ---
@@ -757,9 +758,9 @@ TEST_F(WatchedPlay, AClockRefreshDuringTheWaitMakesTheLoopReadTheScheduleAgain) 
                    run(QStringLiteral("Three"), base() + 180 * kSecondDays)});
             added = true;
         }
-        if (form->Z_Timer) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().Z_Timer) form->findChild<QPushButton*>("STOP")->click();
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_TRUE(added);
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Three")});
@@ -789,7 +790,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
                    run(QStringLiteral("Three"), base() + 200 * kSecondDays)});
             addedAt = seconds();
         }
-        if (form->Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
     });
     pump.run(70000);
 
@@ -820,14 +821,14 @@ TEST_P(PlayHandoff, TheAddressFileAndTheMailerFollowTheSwitchAndTheAddress) {
     enter({run(QStringLiteral("Mail"), base() + 20 * kSecondDays, 168, QString::fromUtf8(c.email))});
     open();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_EQ(w.starts.size(), 1u);
     EXPECT_EQ(w.addressFileAtStart, c.handedOff);
     if (c.handedOff) {
         EXPECT_EQ(w.addressAtStart, QString::fromUtf8(c.email) + QStringLiteral("\r\n"));
         EXPECT_EQ(launcher.programs, QStringList{QStringLiteral("c:\\WinOVX\\Orvana Email.exe")});
-        EXPECT_EQ(form->EmailOdeslat, QString::fromUtf8(c.email));
+        EXPECT_EQ(form->runner().EmailOdeslat, QString::fromUtf8(c.email));
     } else {
         EXPECT_TRUE(launcher.programs.isEmpty());
     }
@@ -863,17 +864,17 @@ TEST_P(RunDisplay, StepsAtItsIntervalAndEndsAfterTheEndMessage) {
     open();
     watch();
     const double start = seconds();
-    form->timec = c.timec;
-    form->Z_Timer = true;
+    form->runner().timec = c.timec;
+    form->runner().Z_Timer = true;
     form->Terapie();
-    EXPECT_EQ(form->TimerTherap->interval(), c.intervalMs);
+    EXPECT_EQ(form->TimerTherap().interval(), c.intervalMs);
     EXPECT_EQ(pictureOf(widget<QLabel>("TherapyL1")), 12);
     EXPECT_EQ(pictureOf(widget<QLabel>("TherapyL2")), 12);
     EXPECT_FALSE(widget<QLabel>("Image1")->isHidden());
     EXPECT_TRUE(widget<QPushButton>("Konec")->isHidden());
 
     pump.run(29LL * c.intervalMs + 3000 + 200);
-    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_FALSE(form->runner().Z_Timer);
     EXPECT_EQ(w.pictures, fullSequence());
     EXPECT_NEAR(w.endMessageFrom - start, 29 * c.intervalMs / 1000.0, 0.15);
     EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
@@ -893,8 +894,8 @@ TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
     QFile::remove(root.native(play::stripPicturePath(0)));
     open();
     watch();
-    form->timec = 201;
-    form->Z_Timer = true;
+    form->runner().timec = 201;
+    form->runner().Z_Timer = true;
     form->Terapie();
     pump.run(29LL * 6931 + 3000 + 200);
 
@@ -904,7 +905,7 @@ TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
     for (int k : fullSequence())
         if (k != 13 && k != 20 && k != 0) expected.push_back(k);
     EXPECT_EQ(w.pictures, expected);
-    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_FALSE(form->runner().Z_Timer);
     EXPECT_EQ(w.endMessage, QStringLiteral("      Therapy is over."));
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -919,19 +920,19 @@ TEST_F(WatchedPlay, ALogThatCannotBeWrittenAbandonsTheLoopAndReturnsToIdle) {
     open();
     dialogs.errors.clear();
     watch();
-    form->PlayClick();
+    press(*form, "Play");
 
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(w.starts.empty());
-    EXPECT_FALSE(form->JeTiming);
-    EXPECT_FALSE(form->Z_Timer);
+    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().Z_Timer);
     expectIdle();
 }
 
 TEST_F(PlayWindow, PlayWithoutAStationScheduleSaysErrorK2AndStaysIdle) {
     open();
     QFile::remove(root.native(files::stationSchedule(QStringLiteral("0"))));
-    form->PlayClick();
+    press(*form, "Play");
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Error K 2"));
     expectIdle();
 }
@@ -956,12 +957,12 @@ TEST_F(PlayWindow, TheMainWindowDuringARunShowsTheStripsAndThePicture) {
     form->show();
     QImage shot;
     every(500, [&] {
-        if (shot.isNull() && form->Z_Timer && form->timercas == 12) {
+        if (shot.isNull() && form->runner().Z_Timer && form->runner().timercas == 12) {
             shot = form->grab().toImage();
             form->findChild<QPushButton*>("STOP")->click();
         }
     });
-    form->PlayClick();
+    press(*form, "Play");
 
     ASSERT_FALSE(shot.isNull());
     const QLabel* strip = widget<QLabel>("TherapyL1");

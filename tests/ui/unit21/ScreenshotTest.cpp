@@ -15,7 +15,7 @@ namespace {
 using namespace test;
 
 // Renders the main window with a few runs listed. The picture is saved into ORVANA_SCREENSHOT_DIR when it
-// is set (the docs keep it as main-window.png), otherwise into the working folder. With ORVANA_PICTURES_DIR
+// is set (the docs keep it as main-window.png); without it nothing is written. With ORVANA_PICTURES_DIR
 // naming the drawn pictures (build/PicWovx), the frame behind Play shows its picture as installed.
 TEST(Screenshot, MainWindowWithRunsListed) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
@@ -37,10 +37,10 @@ TEST(Screenshot, MainWindowWithRunsListed) {
     const QPixmap shot = f.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), f.size());
-    const QString dir = qEnvironmentVariableIsSet("ORVANA_SCREENSHOT_DIR")
-                            ? qEnvironmentVariable("ORVANA_SCREENSHOT_DIR")
-                            : QDir::currentPath();
-    EXPECT_TRUE(shot.save(dir + QStringLiteral("/main-window.png")));
+    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("main-window.png"))));
+    }
     f.hide();
 }
 

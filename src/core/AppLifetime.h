@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvana {
+
+// The program's one lifetime. Every window that ends the program (End, closing the main window, the
+// station chooser, the settings window, the language window, the already-running question) asks here:
+// the work under way is stopped first (the main window ends its Play loop as Stop would), every wait
+// that looks at `ending()` stops waiting, and then the application is asked to quit. The real program
+// leaves its event loops; tests count the requests.
+class AppLifetime {
+public:
+    using Handle = std::shared_ptr<const std::function<void()>>;
+
+    explicit AppLifetime(std::function<void()> quit = {}) : quit_(std::move(quit)) {}
+    AppLifetime(const AppLifetime&) = delete;
+    AppLifetime& operator=(const AppLifetime&) = delete;
+
+    // Ends the program. A second request (from a window whose handler runs inside the first's pauses, say)
+    // stops and quits again; nothing is undone.
+    void endProgram();
+
+    // The program is ending: a wait that went on would spin, because the application's pauses return at
+    // once from now on.
+    bool ending() const { return ending_; }
+    // How many times the program was asked to end.
+    int endRequests() const { return endRequests_; }
+
+    // Asks for the program to be started again once it has ended, so that a changed setting takes
+    // effect at once instead of at the next start by hand.
+    void requestRestart() { restartRequested_ = true; }
+    bool restartRequested() const { return restartRequested_; }
+
+    // Registers work to stop when the program ends; it is stopped only while the handle is kept.
+    [[nodiscard]] Handle onEnd(std::function<void()> stop);
+
+private:
+    std::function<void()> quit_;
+    std::vector<std::weak_ptr<const std::function<void()>>> stoppers_;
+    bool ending_ = false;
+    bool restartRequested_ = false;
+    int endRequests_ = 0;
+};
+
+}  // namespace orvana

@@ -1,0 +1,452 @@
+#include "runner/Runner.h"
+
+#include <algorithm>
+
+#include "core/FileError.h"
+#include "core/ScheduleFile.h"
+#include "core/Settings.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "runner/EmailHandoff.h"
+#include "runner/PlayLogic.h"
+#include "runner/Protocols.h"
+#include "runner/ScheduleAtStart.h"
+#include "schedule/ScheduleOrder.h"
+
+namespace orvana {
+
+namespace {
+
+namespace St = SettingsStore;
+
+bool secondaryStation() { return St::exists(files::kTTimingSec); }
+
+}  // namespace
+
+QString Runner::storedStationNumber() {
+    if (!St::exists(files::kTTNrPC)) return QString();
+    return startup::stationNumberFromLine(St::readLine(files::kTTNrPC));
+}
+
+Runner::Runner(RunnerServices s, RunnerHost& host)
+    : services(std::move(s)), chain(*services.clock, *this), host_(host) {}
+
+// --- pauses ---
+
+void Runner::CasovacSleep() {
+    host_.restoreWindow();
+    services.pump->pause(St::exists(files::kSlowpc) ? 400 : 100);
+    host_.restoreWindow();
+}
+
+void Runner::CekaniNaTimgTl() {
+    host_.restoreWindow();
+    services.pump->pause(St::exists(files::kSlowpc) ? Slower2 : Slower1);
+    host_.restoreWindow();
+}
+
+void Runner::TimerSouborAll() { CekaniNaTimgTl(); }
+
+void Runner::processEventsAndRestore() {
+    services.pump->processEvents();
+    host_.restoreWindow();
+}
+
+// --- start-up ---
+
+StartUpLook Runner::readLook() {
+    StartUpLook look;
+    look.scaleWindows = St::exists(files::kScaleWindows);
+    look.secondary = secondaryStation();
+    // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
+    Languagem = takeSetting(files::kLangv, Settings::language());
+    const Settings::FontSizes sizes = Settings::fontSizes();
+    takeSetting(files::kFontScale, sizes.stored);
+    ScaleFontTXT = sizes.main;
+    ScaleFontTXTSec = sizes.secondary;
+    return look;
+}
+
+void Runner::prepareFiles() {
+    using namespace files;
+    // Leftovers and folders.
+    deleteFile(privatePath(kAdresaAktTim));
+    St::createFolder(kDataFolderNoSlash);
+    St::createFolder(kPrivateFolderNoSlash);
+    St::createFolder(kPrSumFolder);
+
+    // A folder setting that names neither a drive nor a network share is refused, and the user told.
+    const auto refusedFolder = [this](const QString& settingFile, const QString& line, const QString& used) {
+        showMessage(FATisk(startup::kRefusedFolderMessage, Languagem).arg(settingFile, line.trimmed(), used));
+    };
+
+    // The client database folder, used as written.
+    const QString clientDatabase = St::exists(kCestaDBZ) ? St::readLine(kCestaDBZ) : QString();
+    const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
+    if (St::exists(kCestaDBZ) && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
+        PRSAdresaDBZ = clientDatabase;
+    } else {
+        PRSAdresaDBZ = kDefaultClientDatabase;
+        St::createFolder(kDefaultClientDatabase);
+    }
+    if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ);
+
+    // The running-program marker: a marker left from before means the program is running or crashed.
+    if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) host_.askAlreadyRunningLater();
+    St::createMarker(kRunOVXim);
+
+    // Pauses.
+    Slower1 = takeSetting(kSlower1, Settings::slower1());
+    Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
+    TimerSouborAll();
+
+    JeTiming = false;
+    Z_Timer = false;
+    sekanec = false;
+    RefreshNacti = false;
+
+    // Station role: a secondary station works in cloud mode.
+    const bool secondary = secondaryStation();
+    if (secondary) St::createMarker(kCloudPC);
+    CloudPC = St::exists(kCloudPC);
+
+    // Run log and switches.
+    TimingDataMemo.clear();
+    if (!fileExists(dataPath(kRunLog))) writeWholeFile(dataPath(kRunLog), QByteArray());
+    SaveDataTimer = St::exists(kDaSTmr);
+    deleteFile(privatePath(kWischesMeTim));
+
+    // Timing folder.
+    if (St::exists(kCestaTime)) {
+        const QString line = St::readLine(kCestaTime);
+        TimerSouborAll();
+        const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
+        AdrSmerP = timing.folder;
+        if (timing.refused) refusedFolder(privatePath(kCestaTime), line, AdrSmerP);
+    } else {
+        AdrSmerP = kPrivateFolder;
+    }
+    // The protocol folder is told here too, once; the protocol writers keep to the default folder
+    // without a word at every run.
+    if (St::exists(kCestaEx)) {
+        const QString line = St::readLine(kCestaEx);
+        if (startup::folderSetting(line, QString()).refused)
+            refusedFolder(privatePath(kCestaEx), line, kDefaultProtocolFolder + QLatin1Char('\\'));
+    }
+
+    // Station number.
+    if (!secondary) {
+        PCStanice = QStringLiteral("0");
+        deleteFile(privatePath(kTTNrPC));
+    } else if (const QString number = storedStationNumber(); !number.isEmpty()) {
+        PCStanice = number;
+        deleteFile(enteredTimings(AdrSmerP, kPlaceholderStation));
+        deleteFile(stationSchedule(kPlaceholderStation));
+    } else {
+        // No number file, or one that names no station 1..9: the chooser asks.
+        PCStanice = kPlaceholderStation;
+        host_.askStationNumberLater();
+    }
+
+    // A schedule of the older format becomes this station's entered timings.
+    const QString entered = enteredTimings(AdrSmerP, PCStanice);
+    const QString oldFormat = AdrSmerP + kOldFormatTimings;
+    if (fileExists(oldFormat))
+        startup::convertOlderFormat(
+            oldFormat, entered, KlientSzn, services.clock->now(), Languagem, [this] { CasovacSleep(); },
+            [this](const QString& text) { showMessage(text); });
+
+    processEventsAndRestore();
+
+    // Schedule files; runs that fell due while the program was not running are logged.
+    const QString schedule = stationSchedule(PCStanice);
+    if (fileExists(entered)) {
+        if (fileExists(schedule)) lostRunPass(schedule);
+    } else {
+        KlientSzn.clear();
+        deleteFile(entered);
+        writeScheduleFile(schedule, KlientSzn);
+        writeScheduleFile(entered, KlientSzn);
+        protocols::waitForFile(entered, [this] { CasovacSleep(); });
+    }
+}
+
+// A damaged station schedule holds no runs to log; the first refresh rebuilds it.
+void Runner::lostRunPass(const QString& schedule) {
+    if (!startup::readScheduleForLostRuns(schedule, KlientSzn, services.clock->now(), Languagem,
+                                          [this](const QString& text) { showMessage(text); }))
+        return;
+    protocols::loadLostRunLog(MemodataMinula);
+    const double now = services.clock->now();
+    const bool summaries = St::exists(files::kProtokolSUMA);
+    for (int i = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots); i >= 1; --i) {
+        const KlientTiming& run = KlientSzn[i];
+        if (!(run.POZDAT <= now)) continue;  // a later run, or no time at all
+        MemodataMinula.add(listLine(run, services.format));
+        prenoscislo = i;
+        if (summaries) {
+            PRSAdresaProtAktt = run.adresaAkt.text();
+            PRSAdresaProtDirPod = run.pozn.text();
+            ProcolSUMprintZtrata();
+        }
+    }
+    protocols::saveLostRunLog(MemodataMinula);
+    // The refreshes take these out of the schedule without logging them again.
+    lostRunsLoggedUntil = now;
+}
+
+// --- refresh ---
+
+void Runner::NaCtiData() {
+    refreshGate.run([this] {
+        RefreshNacti = true;
+        pocitadlo = 0;
+        Refreshsh = takeSetting(files::kRefresh, Settings::refreshCode());
+
+        chain.settings.station = PCStanice;
+        chain.settings.timingFolder = AdrSmerP;
+        chain.settings.cloud = CloudPC;
+        chain.settings.prepisShodne = host_.prepisShodne();
+        chain.settings.language = Languagem;
+        chain.settings.performsRuns = !secondaryStation();
+        chain.settings.keepEveryDueRun = loopPerforming;
+        chain.settings.lostRunsLoggedUntil = lostRunsLoggedUntil;
+        try {
+            chain.run();
+        } catch (...) {
+            logLostRuns(chain.takeLostRuns());
+            throw;
+        }
+        logLostRuns(chain.takeLostRuns());
+        CasovacSleep();
+
+        host_.clearRuns();
+        const QString schedule = files::stationSchedule(PCStanice);
+        if (fileExists(schedule))
+            readScheduleFile(schedule, KlientSzn);
+        else
+            showMessage(QStringLiteral("Error K 1"));
+        pcE = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots);
+        listRuns(KlientSzn, pcE, ListTime::Rounded);
+
+        host_.restoreWindow();
+        services.pump->processEvents();
+    });
+}
+
+// Runs that a refresh took out of the station schedule unperformed go to the lost-run log, and to their
+// lost-run protocols, as start-up's pass writes those it finds.
+void Runner::logLostRuns(const std::vector<KlientTiming>& runs) {
+    if (runs.empty()) return;
+    protocols::loadLostRunLog(MemodataMinula);
+    for (const KlientTiming& run : runs) MemodataMinula.add(listLine(run, services.format));
+    protocols::saveLostRunLog(MemodataMinula);
+    if (!St::exists(files::kProtokolSUMA)) return;
+    for (const KlientTiming& run : runs) {
+        PRSAdresaProtAktt = run.adresaAkt.text();
+        PRSAdresaProtDirPod = run.pozn.text();
+        writeLostRunProtocol(run);
+    }
+}
+
+// The count and the runs of slots count..1, earliest first.
+void Runner::listRuns(const ScheduleTable& table, int count, ListTime time) {
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = count; i >= 1; --i) lines.append(listLine(table[i], services.format, time));
+    host_.showRuns(count, lines);
+}
+
+// --- the Play loop ---
+
+void Runner::Play() {
+    const QString schedule = files::stationSchedule(PCStanice);
+    if (!fileExists(schedule)) {
+        services.dialogs->message(QStringLiteral("Error K 2"));
+        return;
+    }
+    host_.showPlaying();
+
+    try {
+        NaCtiData();
+        loopPerforming = true;
+        RefreshNacti = false;
+        CasovacSleep();
+
+        readScheduleFile(schedule, KlientSznPlay);
+        pcEe = KlientSznPlay.count();
+
+        while (host_.stopEnabled() && pcEe != 0) {
+            POZDATaktt = KlientSznPlay[pcEe].POZDAT;
+            CasovacSleep();
+
+            // The poll reads no file: it only compares the clock with the awaited run's time.
+            do {
+                JeTiming = POZDATaktt <= services.clock->now();
+                CekaniNaTimgTl();
+            } while (!JeTiming && host_.stopEnabled() && !RefreshNacti);
+
+            if (JeTiming) performRun(schedule);
+
+            EmailHandoff::removeAddressFile();
+
+            readScheduleFile(schedule, KlientSznPlay);
+            pcEe = KlientSznPlay.count();
+            RefreshNacti = false;
+            // The loop's own list shows the times as stored, without the refresh's rounding.
+            listRuns(KlientSznPlay, pcEe, ListTime::AsStored);
+        }
+    } catch (...) {
+        // The loop is abandoned: nothing is due or running any more. The window's guard shows the
+        // error and returns the buttons to idle.
+        loopPerforming = false;
+        JeTiming = false;
+        Z_Timer = false;
+        host_.abandonRunDisplay();
+        host_.showRunNames(nullptr);
+        throw;
+    }
+
+    loopPerforming = false;
+    host_.showRunNames(nullptr);
+    host_.showIdle();
+    NaCtiData();
+}
+
+// The run of slot pcEe is due: names, protocol, e-mail hand-off, run log, out of the schedule, display.
+void Runner::performRun(const QString& schedule) {
+    KlientTiming& run = KlientSznPlay[pcEe];
+    MemoWishPrint();
+    host_.showRunNames(&run);
+
+    timecaktt = run.pom;
+    timec = play::runLength(run.pom, *services.random);
+
+    prenoscislo = pcEe;
+    if (St::exists(files::kProtokolSUMA)) {
+        PRSAdresaProtAktt = run.adresaAkt.text();
+        PRSAdresaProtDirPod = run.pozn.text();
+        ProcolSUMprint();
+    }
+
+    const QString email = run.email.text();
+    if (St::exists(files::kEmaTim) && play::addressQualifies(email)) {
+        EmailOdeslat = email;
+        sideProduct(EmailHandoff::kHandOffFailedMessage,
+                    [&] { EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); }); });
+    }
+
+    if (St::exists(files::kDaSTmr)) protocols::appendRunLog(TimingDataMemo, listLine(run, services.format));
+
+    // A refresh since the loop read the schedule has rebuilt it, keeping the runs that are due and not
+    // yet performed, this one too; the loop's own table is then out of date and the run is taken out of
+    // the schedule as it now is.
+    if (!RefreshNacti) {
+        run.clear();
+        KlientSznPlay.setCount(pcEe - 1);
+        writeScheduleFile(schedule, KlientSznPlay);
+    } else {
+        const KlientTiming performed = run;
+        removePerformedRun(schedule, performed);
+    }
+
+    JeTiming = false;
+    Z_Timer = true;
+    host_.startRunDisplay();
+
+    while (host_.stopEnabled() && Z_Timer) CasovacSleep();
+
+    host_.showRunNames(nullptr);
+    processEventsAndRestore();
+    CasovacSleep();
+}
+
+void Runner::removePerformedRun(const QString& schedule, const KlientTiming& run) {
+    if (!fileExists(schedule)) return;
+    readScheduleFile(schedule, KlientSznPlay);
+    const int count = std::clamp(KlientSznPlay.count(), 0, ScheduleTable::kSlots);
+    // The earliest run of that client at that time: the one the loop took from its own table.
+    for (int i = count; i >= 1; --i) {
+        if (!sameTiming(KlientSznPlay[i], run)) continue;
+        for (int j = i; j < count; ++j) KlientSznPlay[j] = KlientSznPlay[j + 1];
+        KlientSznPlay[count].clear();
+        KlientSznPlay.setCount(count - 1);
+        writeScheduleFile(schedule, KlientSznPlay);
+        break;
+    }
+    pcEe = KlientSznPlay.count();
+}
+
+void Runner::STOP() {
+    timercas = play::kStopStep;
+    sekanec = false;
+    Z_Timer = false;
+}
+
+// --- protocols ---
+
+void Runner::ProcolSUMprint() {
+    const int count = std::clamp(KlientSznPlay.count(), 0, ScheduleTable::kSlots);
+    if (count == 0 && (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots)) return;
+    const int slot = (prenoscislo >= 1 && prenoscislo <= ScheduleTable::kSlots) ? prenoscislo : count;
+    const KlientTiming run = KlientSznPlay[slot];
+    // A protocol is a side product: one that cannot be written is reported and the run goes on.
+    sideProduct(protocols::kSummaryNotWrittenMessage, [&] {
+        protocols::appendSummaryEntry(
+            ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
+            protocols::performedLine(services.clock->now(), timec, services.format, Languagem), Languagem,
+            [this] { CasovacSleep(); });
+    });
+}
+
+void Runner::ProcolSUMprintZtrata() {
+    if (prenoscislo < 1 || prenoscislo > ScheduleTable::kSlots) return;
+    writeLostRunProtocol(KlientSzn[prenoscislo]);
+}
+
+void Runner::writeLostRunProtocol(const KlientTiming& lost) {
+    const KlientTiming run = lost;  // the list table may be refilled inside the writer's pauses
+    sideProduct(protocols::kLostSummaryNotWrittenMessage, [&] {
+        protocols::appendSummaryEntry(ProtokolSUMA, PRSAdresaProtAktt, PRSAdresaProtDirPod, run,
+                                      protocols::lostLine(run.POZDAT, services.format), Languagem,
+                                      [this] { CasovacSleep(); });
+    });
+}
+
+void Runner::sideProduct(int message, const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const FileError& e) {
+        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') + e.text());
+    }
+}
+
+void Runner::MemoWishPrint() {
+    MemoWish.clear();
+    for (const QString& line : protocols::wishLines()) MemoWish.add(line);
+}
+
+void Runner::ZkouskaEMail(const QString& address) {
+    // The editor tests its own field before it calls this; the test hand-off writes whatever it gets.
+    EmailOdeslat = address;
+    EmailHandoff::handOff(address, *services.launcher, [this] { CasovacSleep(); });
+}
+
+// --- messages, damaged settings ---
+
+// While the loop performs runs, a message of a refresh (the clock's, say) must not hold it up.
+void Runner::showMessage(const QString& text) {
+    if (playLoopOn())
+        services.dialogs->notice(text);
+    else
+        services.dialogs->message(text);
+}
+
+int Runner::takeSetting(const QString& name, const SettingValue& setting) {
+    if (setting.damaged && reportedDamage_.first(name))
+        showMessage(damage::message(damage::kDamagedSetting, Languagem, St::path(name),
+                                    QString::number(setting.value)));
+    return setting.value;
+}
+
+}  // namespace orvana

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "core/KlientTiming.h"
+#include "core/Memo.h"
+#include "core/ScheduleTable.h"
+#include "core/Settings.h"
+#include "runner/ListLine.h"
+#include "runner/RunnerServices.h"
+#include "runner/StartUp.h"
+#include "schedule/DamageReports.h"
+#include "schedule/MaintenanceChain.h"
+
+namespace orvana {
+
+// What the main window's logic needs of the window: the state of the controls its operations test, and
+// what they show. The main window implements it; tests of the logic stand in for it.
+class RunnerHost {
+public:
+    virtual ~RunnerHost() = default;
+
+    // The Stop button is enabled: the Play loop goes on while it is.
+    virtual bool stopEnabled() const = 0;
+    // Play was pressed and has not come back (the Play button disabled and shown).
+    virtual bool playPressed() const = 0;
+    // The overwrite check box (PrepisShodne).
+    virtual bool prepisShodne() const = 0;
+
+    // Restores the window when it is minimized, as every pause does.
+    virtual void restoreWindow() = 0;
+    // The Play loop runs: Play, End (Konec) and Setting disabled, Stop enabled.
+    virtual void showPlaying() = 0;
+    // The loop has ended: Play, End, Setting and the editor's button (Pridat) enabled, Stop disabled.
+    virtual void showIdle() = 0;
+    // The names of the run being performed (Prijmeni, Jmeno, Datum_Naroz); nullptr empties them.
+    virtual void showRunNames(const KlientTiming* run) = 0;
+    // Empties the list of runs (Seznamprehled).
+    virtual void clearRuns() = 0;
+    // The count of runs (Pocetzazn) and their list lines, earliest run first.
+    virtual void showRuns(int count, const QStringList& lines) = 0;
+    // Terapie: starts the run display for the run of `timec` seconds; its end clears `Z_Timer`.
+    virtual void startRunDisplay() = 0;
+    // The loop was abandoned: the run display stops and hides.
+    virtual void abandonRunDisplay() = 0;
+    // Start-up's one-shots, started at their step: the already-running question and the station chooser.
+    virtual void askAlreadyRunningLater() = 0;
+    virtual void askStationNumberLater() = 0;
+};
+
+// What the window's look depends on, read at the start of start-up. Reading it never fails: a damaged
+// value reads as its default (and is reported once).
+struct StartUpLook {
+    bool scaleWindows = false;  // ScaleWindows.dat: the smaller window
+    bool secondary = false;     // TTimingSec.dat: a secondary station, which never plays
+};
+
+// The main window's logic: start-up's file and setting steps, the refresh of the station schedule, the
+// pauses, the Play loop, the protocols and the run log. It works on the window's values, which it holds
+// under the system's names, and reaches the window's controls only through its host. Everything runs on
+// the window's thread: the pauses keep the window's messages flowing, so the clock, the buttons and the
+// run display run inside them.
+class Runner : public ChainHost {
+public:
+    Runner(RunnerServices services, RunnerHost& host);
+
+    // --- start-up (Nastav) ---
+    // The look of the window, the language and the font sizes (Languagem, ScaleFontTXT, ScaleFontTXTSec).
+    StartUpLook readLook();
+    // The file and setting steps of start-up, in their order: leftovers, folders, the client database
+    // folder, the running-program marker, the pauses, the station role, the run log, the timing folder,
+    // the station number, an older-format schedule and the schedule files with the lost-run pass. A
+    // failed file operation abandons start-up at its step.
+    void prepareFiles();
+
+    // --- refresh (NaCtiData) ---
+    // Runs the maintenance chain and lists the station schedule. A refresh asked for while one runs is
+    // run once after it.
+    void NaCtiData();
+    bool NaCtiDataBusy() const { return refreshGate.busy(); }
+
+    // --- pauses ---
+    void CasovacSleep();
+    void CekaniNaTimgTl();
+    void TimerSouborAll();
+
+    // --- the Play loop ---
+    // Performs the station schedule run by run until it is empty or Stop is pressed. A failed file
+    // operation abandons the loop (nothing is then due or running) and is passed on.
+    void Play();
+    // Stop: the run display ends at its next step and the loop at its next test of the Stop button,
+    // which the window disables.
+    void STOP();
+
+    // --- protocols, the run log, the e-mail hand-off ---
+    // Appends a performed-run entry for the play table's slot prenoscislo (run length timec seconds).
+    void ProcolSUMprint();
+    // Appends a lost-run entry for the list table's slot prenoscislo.
+    void ProcolSUMprintZtrata();
+    void MemoWishPrint();
+    // The editor's e-mail test: hands the address to the mailer.
+    void ZkouskaEMail(const QString& address);
+
+    // The number in TTNrPC.dat, or an empty text when there is no file or it names no station 1..9.
+    static QString storedStationNumber();
+
+    // --- ChainHost ---
+    void casovacSleep() override { CasovacSleep(); }
+    // A message box; while the Play loop performs runs, a box that does not hold it up.
+    void showMessage(const QString& text) override;
+    bool playRunning() const override { return host_.playPressed(); }
+
+    // The Play loop is on: messages then go into boxes that do not stop it.
+    bool playLoopOn() const { return host_.stopEnabled(); }
+
+    RunnerServices services;
+
+    // Values fixed at start-up and handed between the operations, named as the system names them.
+    QString PCStanice = QStringLiteral("0");
+    QString AdrSmerP = QStringLiteral("C:\\ZivUrIzo9\\");
+    QString PRSAdresaDBZ;
+    QString PRSAdresaProtAktt;
+    QString PRSAdresaProtDirPod;
+    QString EmailOdeslat;
+    int Languagem = 0;
+    int Slower1 = 20;
+    int Slower2 = 300;
+    int ScaleFontTXT = 8;
+    int ScaleFontTXTSec = 8;
+    int Refreshsh = 0;
+    int pocitadlo = 0;
+    int pcE = 0;
+    int pcEe = 0;
+    int timec = 0;
+    int timecaktt = 0;
+    int prenoscislo = 0;
+    int timercas = 0;
+    double POZDATaktt = 0;
+    bool JeTiming = false;
+    bool Z_Timer = false;
+    bool CloudPC = false;
+    bool SaveDataTimer = false;
+    bool sekanec = false;
+    bool RefreshNacti = false;
+    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
+    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
+    bool loopPerforming = false;
+    // Runs of the station schedule at or before this time were logged as lost by start-up.
+    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
+
+    // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
+    startup::RefreshGate refreshGate;
+
+    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
+    ScheduleTable KlientSznPlay;  // the play table
+    Memo MemoWish;
+    Memo MemodataMinula;
+    Memo TimingDataMemo;
+    Memo ProtokolSUMA;
+
+    MaintenanceChain chain;
+
+private:
+    void lostRunPass(const QString& schedule);
+    void performRun(const QString& schedule);
+    // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not
+    // block, headed by catalogue message `message`; the run goes on.
+    void sideProduct(int message, const std::function<void()>& op);
+    void writeLostRunProtocol(const KlientTiming& run);
+    // Writes runs that a refresh took out of the station schedule unperformed to the lost-run log.
+    void logLostRuns(const std::vector<KlientTiming>& runs);
+    // A refresh has rebuilt the station schedule while the loop was starting `run`: the loop takes the
+    // run out of the schedule as it now is.
+    void removePerformedRun(const QString& schedule, const KlientTiming& run);
+    void listRuns(const ScheduleTable& table, int count, ListTime time);
+    void processEventsAndRestore();
+    // A damaged setting reads as its default and is reported once while the program runs.
+    int takeSetting(const QString& name, const SettingValue& setting);
+
+    RunnerHost& host_;
+    damage::ReportedOnce reportedDamage_;
+};
+
+}  // namespace orvana

@@ -1,0 +1,288 @@
+#include "FormKit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "RadioGroup.h"
+#include "core/FileError.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "l10n/Messages.h"
+
+namespace orvana::kit {
+
+namespace {
+
+// The header of the error box of an error that is no file error.
+constexpr int kUnexpectedErrorMessage = 9130;
+
+// Properties the kit keeps on the widgets it has shaped.
+constexpr const char* kDesignGeometry = "orvanaDesignGeometry";
+constexpr const char* kDesignPoints = "orvanaDesignPoints";
+constexpr const char* kDesignSize = "orvanaDesignSize";
+constexpr const char* kOwnPoints = "orvanaOwnPoints";
+constexpr const char* kOuterSize = "orvanaOuterSize";
+constexpr const char* kCentred = "orvanaCentred";
+
+// The language the unexpected-error header is shown in: the one the user chose (English when that
+// cannot be read either).
+int userLanguage() {
+    try {
+        if (SettingsStore::exists(files::kLangv)) return SettingsStore::readInt(files::kLangv);
+    } catch (const FileError&) {
+    }
+    return kLanguageEnglish;
+}
+
+void moveToDesktopCentre(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+// Once the window system has framed a window, its frame is known: the outer size and the centring are
+// set again then. The watcher acts only when the frame changes, so it never fights the user's resizing.
+class FrameWatcher : public QObject {
+public:
+    static inline const QString kName = QStringLiteral("orvanaFrameWatcher");
+
+    explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(kName);
+        frame_ = frameExtra();
+        window.installEventFilter(this);
+    }
+
+    static void watch(QWidget& window) {
+        if (!window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new FrameWatcher(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                    event->type() == QEvent::Resize)) {
+            const bool firstShow = event->type() == QEvent::Show && !shown_;
+            if (event->type() == QEvent::Show) shown_ = true;
+            const QSize extra = frameExtra();
+            if (firstShow || extra != frame_) {
+                frame_ = extra;
+                fit();
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize frameExtra() const { return window_.frameGeometry().size() - window_.geometry().size(); }
+
+    void fit() {
+        const QVariant outer = window_.property(kOuterSize);
+        if (outer.isValid()) window_.resize(outer.toSize() - frame_);
+        if (window_.property(kCentred).toBool()) moveToDesktopCentre(window_);
+    }
+
+    QWidget& window_;
+    QSize frame_;
+    bool shown_ = false;
+};
+
+// Controls that place their own parts: their children are not the design's.
+bool placesItsOwnChildren(QWidget* w) {
+    return qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<RadioGroup*>(w) ||
+           qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w);
+}
+
+// The controls the window's design places: its children, and theirs inside panels and group boxes.
+void collectDesigned(QWidget& parent, QList<QWidget*>& into) {
+    for (QObject* object : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(object);
+        if (!w || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        into.append(w);
+        if (!placesItsOwnChildren(w)) collectDesigned(*w, into);
+    }
+}
+
+QRect scaledRect(const QRect& r, int pixelsPerInch) {
+    return {scaled(r.x(), pixelsPerInch), scaled(r.y(), pixelsPerInch), scaled(r.width(), pixelsPerInch),
+            scaled(r.height(), pixelsPerInch)};
+}
+
+// A widget's font scaled from its designed size, unless its size is its own (setPointSizes).
+void scaleFont(QWidget& w, int pixelsPerInch, bool window = false) {
+    if (w.property(kOwnPoints).toBool()) return;
+    if (!w.property(kDesignPoints).isValid()) {
+        if (!window && !w.testAttribute(Qt::WA_SetFont)) return;  // it takes its parent's
+        w.setProperty(kDesignPoints, w.font().pointSizeF());
+    }
+    QFont font = w.font();
+    font.setPointSizeF(w.property(kDesignPoints).toReal() * pixelsPerInch / kDesignPixelsPerInch);
+    w.setFont(font);
+}
+
+}  // namespace
+
+// --- the error guard ---
+
+Guard::Guard(Dialogs& dialogs) : state_(std::make_shared<State>()) { state_->dialogs = &dialogs; }
+
+void Guard::setRestore(std::function<void()> restoreButtons) { state_->restore = std::move(restoreButtons); }
+
+void Guard::setQuietWhile(std::function<bool()> quiet) { state_->quiet = std::move(quiet); }
+
+void Guard::run(const std::function<void()>& op) const noexcept { runIn(*state_, op); }
+
+void Guard::runIn(const State& state, const std::function<void()>& op) noexcept {
+    const bool quiet = state.quiet && state.quiet();
+    const auto report = [&](const QString& text) {
+        if (quiet) {
+            state.dialogs->notice(text);
+        } else {
+            state.dialogs->error(text);
+            if (state.restore) state.restore();
+        }
+    };
+    const auto unexpected = [&](const QString& what) {
+        report(FATisk(kUnexpectedErrorMessage, userLanguage()) + QLatin1Char('\n') + what);
+    };
+    try {
+        op();
+    } catch (const FileError& e) {
+        report(e.text());
+    } catch (const std::exception& e) {
+        unexpected(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        unexpected(QString());
+    }
+}
+
+void Guard::onClicked(QAbstractButton* button, std::function<void()> handler) const {
+    connect(button, &QAbstractButton::clicked, button, std::move(handler));
+}
+
+std::unique_ptr<PumpTimer> Guard::timer(EventPump& pump, std::function<void()> handler) const {
+    return pump.createTimer([state = state_, handler = std::move(handler)] { runIn(*state, handler); });
+}
+
+// --- place and colour ---
+
+void centreOnDesktop(QWidget& window) {
+    window.setProperty(kCentred, true);
+    moveToDesktopCentre(window);
+    FrameWatcher::watch(window);
+}
+
+QColor navyWhenDark(const QColor& usual) {
+    return SettingsStore::exists(files::kDarkColor) ? QColor(0, 0, 128) : usual;
+}
+
+void setBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void showFieldsFromStart(QWidget& window) {
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        field->setCursorPosition(0);
+        QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field](int, int now) {
+            if (now != 0 && !field->hasFocus()) field->setCursorPosition(0);
+        });
+    }
+}
+
+// --- captions and point sizes ---
+
+void setCaption(QWidget& control, const QString& text) {
+    if (control.isWindow())
+        control.setWindowTitle(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(&control))
+        group->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(&control))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->setText(text);
+    else
+        qWarning("The control %s has no caption.", qPrintable(control.objectName()));
+}
+
+QStringList setCaptions(QWidget& window, std::span<const Caption> captions, int language) {
+    QStringList missing;
+    for (const Caption& caption : captions) {
+        const QString name = QString::fromLatin1(caption.control);
+        QWidget* control = name == window.objectName() ? &window : window.findChild<QWidget*>(name);
+        if (!control) {
+            missing.append(name);
+            continue;
+        }
+        setCaption(*control, FATisk(caption.message, language));
+    }
+    return missing;
+}
+
+QStringList setPointSizes(QWidget& window, std::span<const char* const> controls, int points) {
+    QStringList missing;
+    for (const char* name : controls) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control) {
+            missing.append(QString::fromLatin1(name));
+            continue;
+        }
+        QFont font = control->font();
+        font.setPointSize(points);
+        control->setFont(font);
+        control->setProperty(kOwnPoints, true);
+    }
+    return missing;
+}
+
+// --- the design scale ---
+
+int scaled(int designValue, int pixelsPerInch) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(designValue) * pixelsPerInch / kDesignPixelsPerInch));
+}
+
+void applyDesignScale(QWidget& window, int pixelsPerInch, std::optional<QSize> outerSize) {
+    if (!window.property(kDesignSize).isValid()) window.setProperty(kDesignSize, window.size());
+    QList<QWidget*> controls;
+    collectDesigned(window, controls);
+    // A control met for the first time is taken as designed (one made by code after an earlier
+    // application, with its design values).
+    for (QWidget* control : controls) {
+        if (!control->property(kDesignGeometry).isValid())
+            control->setProperty(kDesignGeometry, control->geometry());
+        control->setGeometry(scaledRect(control->property(kDesignGeometry).toRect(), pixelsPerInch));
+    }
+    scaleFont(window, pixelsPerInch, true);
+    for (QWidget* control : controls) scaleFont(*control, pixelsPerInch);
+
+    if (outerSize) {
+        setOuterSize(window, *outerSize);
+    } else {
+        const QSize design = window.property(kDesignSize).toSize();
+        window.resize(scaled(design.width(), pixelsPerInch), scaled(design.height(), pixelsPerInch));
+    }
+    centreOnDesktop(window);
+}
+
+void setOuterSize(QWidget& window, const QSize& outerSize) {
+    window.setProperty(kOuterSize, outerSize);
+    window.resize(outerSize - (window.frameGeometry().size() - window.geometry().size()));
+    FrameWatcher::watch(window);
+}
+
+}  // namespace orvana::kit

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "core/Seams.h"
+
+class QAbstractButton;
+class QWidget;
+
+// What every window of the program shares: the error guard of its handlers and timers, its place and
+// colour, its captions from the message catalogue, its point sizes and the smaller design scale.
+namespace orvana::kit {
+
+// ---------------------------------------------------------------------------------------------------------
+// The error guard
+
+// Every event handler and timer slot of a window runs inside one guard, set at its connection: a failed
+// file operation abandons the handler, its error is shown in the error box and the window's buttons
+// return to their idle state. Nothing escapes into the event loop.
+class Guard {
+public:
+    explicit Guard(Dialogs& dialogs);
+
+    // What brings the window's buttons back after an error (none by default).
+    void setRestore(std::function<void()> restoreButtons);
+    // While this holds when a handler starts (the main window's Play loop runs, say), its error is shown
+    // in a box that does not block and the buttons are left to the work under way.
+    void setQuietWhile(std::function<bool()> quiet);
+
+    // Runs `op` inside the guard.
+    void run(const std::function<void()>& op) const noexcept;
+
+    // The handler of a button's click.
+    void onClicked(QAbstractButton* button, std::function<void()> handler) const;
+    // The handler of any signal of `sender` (its arguments are not passed on).
+    template <typename Sender, typename Signal>
+    void connect(Sender* sender, Signal signal, QObject* context, std::function<void()> handler) const {
+        QObject::connect(sender, signal, context, [state = state_, handler = std::move(handler)](auto&&...) {
+            runIn(*state, handler);
+        });
+    }
+    // A timer of the event pump whose slot runs inside the guard.
+    std::unique_ptr<PumpTimer> timer(EventPump& pump, std::function<void()> handler) const;
+
+private:
+    struct State {
+        Dialogs* dialogs = nullptr;
+        std::function<void()> restore;
+        std::function<bool()> quiet;
+    };
+    static void runIn(const State& state, const std::function<void()>& op) noexcept;
+    // Shared with the connections, which may outlive the guard while their window is torn down.
+    std::shared_ptr<State> state_;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Place and colour
+
+// Centres the window on the desktop's free area, by its outer frame. A window not yet shown is centred
+// again when it is first shown and the window system has given it its frame.
+void centreOnDesktop(QWidget& window);
+
+// Navy (0, 0, 128) while C:\ZivUrIzo9\DarkColor.dat exists, otherwise `usual`.
+QColor navyWhenDark(const QColor& usual);
+// The background of a window or a control.
+void setBackground(QWidget& widget, const QColor& colour);
+
+// Line edits that the program fills show their text from its first character. A text set from code
+// leaves the cursor at its end, and a text wider than its field then shows only its tail (the date
+// "12 Dec 2026" reads "2 Dec 2026", a long surname its last letters). A field the user is typing in, the
+// one with the keyboard focus, keeps the cursor where the user puts it.
+void showFieldsFromStart(QWidget& window);
+
+// ---------------------------------------------------------------------------------------------------------
+// Captions and point sizes
+
+// A control (by objectName) and the catalogue message that is its caption. The window's own objectName
+// stands for its title; a group box or radio group takes the message as its title.
+struct Caption {
+    const char* control;
+    int message;
+};
+
+// Sets the captions in `language` (a language outside 0..4 gives "?????????", as everywhere). Returns
+// the controls the window does not have; a window's table names only its own controls.
+QStringList setCaptions(QWidget& window, std::span<const Caption> captions, int language);
+// The caption of one control, by its kind: a button's or label's text, a group's title, an edit
+// field's text, a window's title.
+void setCaption(QWidget& control, const QString& text);
+
+// Sets the point size of the named controls. A size set here is the control's own: the design scale
+// leaves it as it is, as the system's windows set their sizes after scaling. Returns the controls the
+// window does not have.
+QStringList setPointSizes(QWidget& window, std::span<const char* const> controls, int points);
+
+// ---------------------------------------------------------------------------------------------------------
+// The design scale
+
+// The windows are designed at 96 pixels per inch.
+inline constexpr int kDesignPixelsPerInch = 96;
+// The smaller windows of ScaleWindows.dat: most windows at 75, the settings window at 85.
+inline constexpr int kSmallPixelsPerInch = 75;
+inline constexpr int kSettingsPixelsPerInch = 85;
+
+// A value of the design scaled to `pixelsPerInch`, rounded to the nearest whole number.
+int scaled(int designValue, int pixelsPerInch);
+
+// Shows the window as designed for `pixelsPerInch` instead of 96: every control's place and size and
+// every font (except point sizes set with setPointSizes) are scaled from the design, and the window
+// takes the outer size `outerSize` (frame included) or else its designed client size scaled. Then it
+// is centred on the desktop. Each application starts from the design, so a window scaled again (opened
+// a second time) does not shrink further, and 96 brings the design back.
+void applyDesignScale(QWidget& window, int pixelsPerInch, std::optional<QSize> outerSize = std::nullopt);
+
+// Gives the window this outer size, frame included. Until the window system has framed the window its
+// frame is not known: the size is then set again once it is.
+void setOuterSize(QWidget& window, const QSize& outerSize);
+
+}  // namespace orvana::kit

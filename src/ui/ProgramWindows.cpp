@@ -1,0 +1,20 @@
+#include "ProgramWindows.h"
+
+#include "Unit1.h"
+#include "Unit21.h"
+
+namespace orvana {
+
+ProgramWindows::ProgramWindows(const RunnerServices& services)
+    : form21_(std::make_unique<TForm21>(services)), form1_(std::make_unique<TForm1>(services, *form21_)) {
+    form21_->setStationChooser(form1_.get());
+}
+
+ProgramWindows::~ProgramWindows() {
+    // The main window may still be asked for its chooser while it goes.
+    form21_->setStationChooser(nullptr);
+}
+
+QList<QWidget*> ProgramWindows::all() const { return {form21_.get(), form1_.get()}; }
+
+}  // namespace orvana

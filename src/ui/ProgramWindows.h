@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+
+#include "runner/RunnerServices.h"
+
+class QWidget;
+
+namespace orvana {
+
+class TForm1;
+class TForm21;
+
+// The program's windows, created in the program's order: the main window first (its creation runs the
+// start-up sequence), then the others, each given the seams and the link to the main window. The
+// program creates them once; the tests create the same set over their stand-in seams. Only the main
+// window is shown at start.
+class ProgramWindows {
+public:
+    explicit ProgramWindows(const RunnerServices& services);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    TForm21& Form21() const { return *form21_; }
+    TForm1& Form1() const { return *form1_; }
+
+    // Every window, the main window first, in the order of creation.
+    QList<QWidget*> all() const;
+
+private:
+    // Declared in the order of creation; the windows go in the opposite order.
+    std::unique_ptr<TForm21> form21_;
+    std::unique_ptr<TForm1> form1_;
+};
+
+}  // namespace orvana

@@ -1,0 +1,190 @@
+// The main window's logic without a window: start-up's file steps and the Play loop against a host
+// that records what the window would show.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
+#include "core/AppLifetime.h"
+#include "core/FileError.h"
+#include "core/Files.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "runner/Runner.h"
+#include "support/Fixtures.h"
+
+namespace orvana {
+namespace {
+
+using namespace test;
+namespace St = SettingsStore;
+
+// A window as the logic sees it: the Stop button's state and what is shown, recorded.
+class RecordingHost : public RunnerHost {
+public:
+    bool stopEnabled() const override { return stop; }
+    bool playPressed() const override { return playing; }
+    bool prepisShodne() const override { return false; }
+    void restoreWindow() override {}
+    void showPlaying() override {
+        playing = stop = true;
+        shown.append(QStringLiteral("playing"));
+    }
+    void showIdle() override {
+        playing = stop = false;
+        shown.append(QStringLiteral("idle"));
+    }
+    void showRunNames(const KlientTiming* run) override {
+        if (run) shown.append(QStringLiteral("names ") + run->pp.text());
+    }
+    void clearRuns() override {}
+    void showRuns(int count, const QStringList& lines) override {
+        listedCount = count;
+        listed = lines;
+    }
+    // The display runs for its length and ends, as the window's step timer ends it.
+    void startRunDisplay() override {
+        shown.append(QStringLiteral("display %1 s").arg(runner->timec));
+        displayEnd = runner->services.pump->createTimer([this] {
+            displayEnd->stop();
+            runner->Z_Timer = false;
+        });
+        displayEnd->start(runner->timec * 1000);
+    }
+    void abandonRunDisplay() override { shown.append(QStringLiteral("display abandoned")); }
+    void askAlreadyRunningLater() override { asked.append(QStringLiteral("already running")); }
+    void askStationNumberLater() override { asked.append(QStringLiteral("station number")); }
+
+    Runner* runner = nullptr;
+    bool stop = false;
+    bool playing = false;
+    QStringList shown;
+    QStringList asked;
+    QStringList listed;
+    int listedCount = -1;
+    std::unique_ptr<PumpTimer> displayEnd;
+};
+
+struct Logic {
+    explicit Logic(double now = dayCount(2024, 3, 14, 10, 0)) : clock(now), pump(clock) {
+        St::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        services.clock = &clock;
+        services.dialogs = &dialogs;
+        services.launcher = &launcher;
+        services.random = &random;
+        services.pump = &pump;
+        services.format = DateTimeFormat::czech();
+        services.lifetime = &lifetime;
+        runner = std::make_unique<Runner>(services, host);
+        host.runner = runner.get();
+    }
+    void startUp() {
+        runner->readLook();
+        runner->prepareFiles();
+        runner->NaCtiData();
+    }
+
+    TempDriveRoot root;
+    FakeClock clock;
+    VirtualPump pump;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    SeededRandom random;
+    AppLifetime lifetime;
+    RunnerServices services;
+    RecordingHost host;
+    std::unique_ptr<Runner> runner;
+};
+
+const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
+const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
+
+// --- start-up ---
+
+struct StartCase {
+    const char* name;
+    QStringList markers;
+    QString station;
+    QStringList asked;
+};
+
+class StartUpFiles : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUpFiles, FixTheStationAndAskWhatStartUpMustAsk) {
+    const StartCase& c = GetParam();
+    Logic l;
+    for (const QString& marker : c.markers) St::createMarker(marker);
+    l.startUp();
+    EXPECT_EQ(l.runner->PCStanice, c.station);
+    EXPECT_EQ(l.host.asked, c.asked);
+    EXPECT_TRUE(St::exists(files::kRunOVXim));
+    EXPECT_EQ(readTable(files::stationSchedule(c.station)).count(), 0);
+    EXPECT_EQ(readTable(files::enteredTimings(files::kPrivateFolder, c.station)).count(), 0);
+    EXPECT_EQ(l.host.listedCount, 0);
+    EXPECT_TRUE(l.dialogs.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, StartUpFiles,
+                         ::testing::Values(StartCase{"Primary", {}, QStringLiteral("0"), {}},
+                                           StartCase{"SecondaryWithoutANumber",
+                                                     {files::kTTimingSec},
+                                                     QStringLiteral("100"),
+                                                     {QStringLiteral("station number")}},
+                                           StartCase{"NotCorrectlyClosed",
+                                                     {files::kRunOVXCheck, files::kRunOVXim},
+                                                     QStringLiteral("0"),
+                                                     {QStringLiteral("already running")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the Play loop ---
+
+TEST(Runner, PlaysTheScheduleRunByRunAndComesBackIdle) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    St::createMarker(files::kDaSTmr);
+    writeTable(kN0, {entry(QStringLiteral("Second"), QStringLiteral("B"), now + 2 * kMinuteDays, 0, 0, 300),
+                     entry(QStringLiteral("First"), QStringLiteral("A"), now + kMinuteDays, 0, 0, 300)});
+    l.startUp();
+    ASSERT_EQ(l.host.listedCount, 2);
+    l.runner->Play();
+
+    EXPECT_EQ(l.host.shown, (QStringList{"playing", "names First", "display 360 s", "names Second",
+                                         "display 360 s", "idle"}));
+    EXPECT_EQ(readTable(kK0).count(), 0);
+    EXPECT_EQ(l.host.listedCount, 0);
+    Memo log;
+    log.load(files::dataPath(files::kRunLog));
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("First")));
+    EXPECT_FALSE(l.runner->JeTiming);
+    EXPECT_FALSE(l.runner->loopPerforming);
+}
+
+TEST(Runner, PlayWithoutAStationScheduleSaysErrorK2AndNeverPlays) {
+    Logic l;
+    l.startUp();
+    QFile::remove(l.root.native(kK0));
+    l.runner->Play();
+    EXPECT_EQ(l.dialogs.messages, QStringList{QStringLiteral("Error K 2")});
+    EXPECT_TRUE(l.host.shown.isEmpty());
+}
+
+TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    St::createMarker(files::kDaSTmr);
+    writeTable(kN0, {entry(QStringLiteral("Failing"), QStringLiteral("F"), now + 20.0 / 86400)});
+    l.startUp();
+    // The run log's name is taken by a folder: it can be neither read nor written.
+    QFile::remove(l.root.native(files::dataPath(files::kRunLog)));
+    QDir().mkpath(l.root.native(files::dataPath(files::kRunLog)));
+    EXPECT_THROW(l.runner->Play(), FileError);
+    EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Failing", "display abandoned"}));
+    EXPECT_FALSE(l.runner->JeTiming);
+    EXPECT_FALSE(l.runner->Z_Timer);
+    EXPECT_FALSE(l.runner->loopPerforming);
+}
+
+}  // namespace
+}  // namespace orvana
