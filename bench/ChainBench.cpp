@@ -24,6 +24,7 @@
 #include "core/Codes.h"
 #include "core/DayTime.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "schedule/MaintenanceChain.h"

@@ -4,7 +4,7 @@
 #include "clients/Transliteration.h"
 #include "core/FileError.h"
 #include "core/FileWait.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 

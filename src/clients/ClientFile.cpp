@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "clients/Transliteration.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/Windows1250.h"
 
 namespace orvana {

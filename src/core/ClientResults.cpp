@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 
 namespace orvana {

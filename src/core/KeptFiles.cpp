@@ -1,7 +1,7 @@
 #include "core/KeptFiles.h"
 
 #include "core/DayTime.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 
 namespace orvana {

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/Windows1250.h"
 
 namespace orvana {

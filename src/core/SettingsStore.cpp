@@ -6,7 +6,7 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
 

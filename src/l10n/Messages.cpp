@@ -316,10 +316,8 @@ constexpr Message kCatalogue[] = {
       u"преобразован снова при следующем запуске."}},
     // A handler of a window stopped by an error that is no file error; the text of the error follows.
     {9130,
-     {u"Operaci přerušila neočekávaná chyba:",
-      u"An unexpected error abandoned the operation:",
-      u"Ein unerwarteter Fehler hat den Vorgang abgebrochen:",
-      u"Ett oväntat fel avbröt åtgärden:",
+     {u"Operaci přerušila neočekávaná chyba:", u"An unexpected error abandoned the operation:",
+      u"Ein unerwarteter Fehler hat den Vorgang abgebrochen:", u"Ett oväntat fel avbröt åtgärden:",
       u"Операция прервана непредвиденной ошибкой:"}},
     // The program's own messages about its folders and files. %1 the setting file, %2 the folder it names,
     // %3 the folder used instead.
@@ -346,6 +344,28 @@ constexpr Message kCatalogue[] = {
      {u"Soubor byl zapsán, ale nelze jej najít.", u"The file was written but cannot be found.",
       u"Die Datei wurde geschrieben, ist aber nicht auffindbar.", u"Filen skrevs men kan inte hittas.",
       u"Файл записан, но не найден."}},
+    // The settings window's own: moving the station's entered timings to a new timing folder. %1 the file,
+    // %2 its place in the new folder, %3 what went wrong (9241, 9242 or the system's reason).
+    {9240,
+     {u"Časování této stanice nelze přesunout ze souboru %1 do %2 (%3). Soubor zůstává na svém místě a "
+      u"složka časování se nemění.",
+      u"The timings of this station could not be moved from %1 to %2 (%3). The file stays where it was and "
+      u"the timing folder is not changed.",
+      u"Die Zeitplanungen dieser Station konnten nicht von %1 nach %2 verschoben werden (%3). Die Datei "
+      u"bleibt, wo sie war, und der Ordner der Zeitplanungen wird nicht geändert.",
+      u"Stationens tidsinställningar kunde inte flyttas från %1 till %2 (%3). Filen ligger kvar där den var "
+      u"och mappen för tidsinställningar ändras inte.",
+      u"Записи расписания этой станции не удалось перенести из %1 в %2 (%3). Файл остаётся на прежнем месте, "
+      u"папка расписания не меняется."}},
+    {9241,
+     {u"kopii se nepodařilo zpětně přečíst tak, jak byla zapsána",
+      u"the copy did not read back as it was written",
+      u"die Kopie ließ sich nicht so zurücklesen, wie sie geschrieben wurde",
+      u"kopian kunde inte läsas tillbaka som den skrevs", u"копия не читается так, как была записана"}},
+    {9242,
+     {u"soubor v původní složce nelze smazat", u"the file in the old folder cannot be deleted",
+      u"die Datei im bisherigen Ordner kann nicht gelöscht werden",
+      u"filen i den tidigare mappen kan inte tas bort", u"файл в прежней папке нельзя удалить"}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

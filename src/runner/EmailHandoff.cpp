@@ -1,7 +1,7 @@
 #include "runner/EmailHandoff.h"
 
 #include "core/FileWait.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 

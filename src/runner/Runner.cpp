@@ -4,6 +4,7 @@
 
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/EmailHandoff.h"
@@ -58,9 +59,9 @@ StartUpLook Runner::readLook() {
     look.scaleWindows = St::exists(files::kScaleWindows);
     look.secondary = secondaryStation();
     // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
-    Languagem = takeSetting(files::kLangv, startup::readLanguage());
-    const int stored = takeSetting(files::kFontScale, startup::readFontScale());
-    const startup::FontSizes sizes = startup::fontSizes(stored, look.scaleWindows);
+    Languagem = takeSetting(files::kLangv, Settings::language());
+    const Settings::FontSizes sizes = Settings::fontSizes();
+    takeSetting(files::kFontScale, sizes.stored);
     ScaleFontTXT = sizes.main;
     ScaleFontTXTSec = sizes.secondary;
     return look;
@@ -95,8 +96,8 @@ void Runner::prepareFiles() {
     St::createMarker(kRunOVXim);
 
     // Pauses.
-    Slower1 = takeSetting(kSlower1, startup::readMilliseconds(kSlower1, 20));
-    Slower2 = takeSetting(kSlower2, startup::readMilliseconds(kSlower2, 300));
+    Slower1 = takeSetting(kSlower1, Settings::slower1());
+    Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
     TimerSouborAll();
 
     JeTiming = false;
@@ -200,7 +201,7 @@ void Runner::NaCtiData() {
     refreshGate.run([this] {
         RefreshNacti = true;
         pocitadlo = 0;
-        Refreshsh = takeSetting(files::kRefresh, startup::readRefreshCode());
+        Refreshsh = takeSetting(files::kRefresh, Settings::refreshCode());
 
         chain.settings.station = PCStanice;
         chain.settings.timingFolder = AdrSmerP;
@@ -441,7 +442,7 @@ void Runner::showMessage(const QString& text) {
         services.dialogs->message(text);
 }
 
-int Runner::takeSetting(const QString& name, const startup::SettingValue& setting) {
+int Runner::takeSetting(const QString& name, const SettingValue& setting) {
     if (setting.damaged && reportedDamage_.first(name))
         showMessage(damage::message(damage::kDamagedSetting, Languagem, St::path(name),
                                     QString::number(setting.value)));

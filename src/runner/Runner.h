@@ -9,6 +9,7 @@
 #include "core/KlientTiming.h"
 #include "core/Memo.h"
 #include "core/ScheduleTable.h"
+#include "core/Settings.h"
 #include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
@@ -178,7 +179,7 @@ private:
     void listRuns(const ScheduleTable& table, int count, ListTime time);
     void processEventsAndRestore();
     // A damaged setting reads as its default and is reported once while the program runs.
-    int takeSetting(const QString& name, const startup::SettingValue& setting);
+    int takeSetting(const QString& name, const SettingValue& setting);
 
     RunnerHost& host_;
     damage::ReportedOnce reportedDamage_;

@@ -4,6 +4,7 @@
 
 #include "core/FileError.h"
 #include "core/KeptFiles.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "runner/Protocols.h"
 #include "schedule/DamageReports.h"

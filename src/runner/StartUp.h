@@ -4,32 +4,6 @@
 
 namespace orvana::startup {
 
-// A setting that has a default: its value, or the default when the file is missing. A file that is
-// there but cannot be read or holds no usable value is damaged: it reads as the default too, and
-// `damaged` asks the caller to report it (once). A damaged setting never stops start-up or a refresh.
-struct SettingValue {
-    int value = 0;
-    bool damaged = false;
-};
-
-// The longest short wait a Slower file may set: a pause of minutes is no setting but damage (a poll
-// pause of 2147483647 ms would hang start-up for 24 days).
-inline constexpr int kMaxPauseMs = 10000;
-
-// The pauses Slower1 and Slower2: the first line of their file as a whole number of milliseconds,
-// 0..kMaxPauseMs; any other line is damaged.
-SettingValue readMilliseconds(const QString& name, int fallback);
-// The language index from dLangv.dat (default 0). Any whole value is kept: outside 0..4 every text reads
-// "?????????", as in the other windows; only a file too short for a value is damaged.
-SettingValue readLanguage();
-// The refresh code from datRefresh.dat (default 0); a value outside 0..5 is damaged.
-SettingValue readRefreshCode();
-inline constexpr int kDefaultFontSize = 8;
-inline constexpr int kSmallestFontSize = 8;
-inline constexpr int kLargestFontSize = 12;
-// The font size from datFontScale.dat (default 8); a size outside 8..12 is brought to the nearer end.
-SettingValue readFontScale();
-
 // The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
 // around it ignored. Anything else gives an empty text: such a line names no station, and taken as it
 // stands it would put this station's files under another station's name ("0" is the primary station's)
@@ -53,13 +27,6 @@ inline constexpr int kRefusedFolderMessage = 9150;
 // The timing folder AdrSmerP from the first line of 0cestaTime.txt (folderSetting, the private folder as
 // the fallback).
 QString timingFolderFromLine(const QString& line);
-
-// Font sizes of the main controls and of the secondary texts.
-struct FontSizes {
-    int main = 8;
-    int secondary = 8;
-};
-FontSizes fontSizes(int storedSize, bool scaleWindows);
 
 // The 75-pixels-per-inch variant of the window: its outer size.
 inline constexpr int kScaledHeight = 530;

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "MainWindowLink.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "ui_Unit1.h"

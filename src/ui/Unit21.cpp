@@ -9,7 +9,7 @@
 #include "core/Codes.h"
 #include "core/DriveMap.h"
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"

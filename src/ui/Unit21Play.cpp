@@ -9,7 +9,7 @@
 
 #include "Unit21.h"
 #include "core/DriveMap.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "runner/PlayLogic.h"
 #include "ui_Unit21.h"

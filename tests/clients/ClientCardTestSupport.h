@@ -8,7 +8,7 @@
 
 #include "clients/ClientCard.h"
 #include "core/DayTime.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "core/Windows1250.h"

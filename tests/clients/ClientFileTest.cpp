@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "clients/ClientFile.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "core/Windows1250.h"

@@ -8,7 +8,7 @@
 
 #include "core/ClientResults.h"
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "core/DriveMap.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "support/Fixtures.h"
 
 namespace orvana {

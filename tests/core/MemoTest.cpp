@@ -4,7 +4,7 @@
 
 #include "core/FileError.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"

@@ -69,7 +69,7 @@ TEST(Messages, TheProgramsOwnFolderMessagesNameTheirValuesInEveryLanguage) {
         int number;
         int values;
     };
-    for (const Own own : {Own{9150, 3}}) {
+    for (const Own own : {Own{9150, 3}, Own{9240, 3}, Own{9241, 0}, Own{9242, 0}}) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString text = FATisk(own.number, language);
             EXPECT_NE(text, kUnknownMessage) << own.number << ", language " << language;

@@ -12,6 +12,7 @@
 
 #include "core/FileError.h"
 #include "core/Memo.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"

@@ -8,7 +8,7 @@
 
 #include "core/DayTime.h"
 #include "core/FileWait.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "runner/EmailHandoff.h"
 #include "runner/ListLine.h"

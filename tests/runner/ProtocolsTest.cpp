@@ -7,7 +7,7 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/FileWait.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsStore.h"
 #include "runner/Protocols.h"
 #include "support/Fixtures.h"

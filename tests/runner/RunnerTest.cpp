@@ -8,7 +8,7 @@
 
 #include "core/AppLifetime.h"
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/Runner.h"

@@ -3,11 +3,7 @@
 #include <stdexcept>
 
 #include "core/FileError.h"
-#include "core/ScheduleFile.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "runner/StartUp.h"
-#include "support/Fixtures.h"
 
 namespace orvana {
 namespace {
@@ -45,97 +41,6 @@ TEST(TimingFolder, FolderSettingsWithoutADriveAreRefused) {
         EXPECT_EQ(s.folder, c.folder) << c.line.toStdString();
         EXPECT_EQ(s.refused, c.refused) << c.line.toStdString();
     }
-}
-
-TEST(FontSizes, StoredSizeWithAndWithoutTheSmallScreen) {
-    const struct {
-        int stored;
-        bool scale;
-        int main, secondary;
-    } cases[] = {{8, false, 8, 8}, {12, false, 12, 10}, {12, true, 10, 8}, {9, true, 9, 8}};
-    for (const auto& c : cases) {
-        const FontSizes f = fontSizes(c.stored, c.scale);
-        EXPECT_EQ(f.main, c.main) << c.stored << " " << c.scale;
-        EXPECT_EQ(f.secondary, c.secondary) << c.stored << " " << c.scale;
-    }
-}
-
-// Settings with a default: a missing file gives the default quietly; a file that is there but holds no
-// usable value gives the default and says it is damaged, so start-up and the refresh go on.
-struct SettingCase {
-    const char* name;
-    const char* file;
-    QByteArray bytes;  // the file's contents; absent when null
-    int value;
-    bool damaged;
-};
-
-SettingValue readCase(const SettingCase& c) {
-    const QString file = QString::fromLatin1(c.file);
-    if (file == files::kSlower1) return readMilliseconds(file, 20);
-    if (file == files::kSlower2) return readMilliseconds(file, 300);
-    if (file == files::kLangv) return readLanguage();
-    if (file == files::kRefresh) return readRefreshCode();
-    return readFontScale();
-}
-
-QByteArray int32(qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
-
-const SettingCase kSettingCases[] = {
-    {"SlowerMissing", "Slower1.dat", QByteArray(), 20, false},
-    {"SlowerWhole", "Slower1.dat", "35\r\n", 35, false},
-    {"SlowerBlanksAround", "Slower2.dat", " 250 \r\nmore", 250, false},
-    {"SlowerZero", "Slower1.dat", "0", 0, false},
-    {"SlowerAtTheBound", "Slower1.dat", "10000", 10000, false},
-    {"SlowerText", "Slower1.dat", "fast", 20, true},
-    {"SlowerEmpty", "Slower2.dat", "", 300, true},
-    {"SlowerNegative", "Slower1.dat", "-5", 20, true},
-    {"SlowerMinutes", "Slower1.dat", "120000", 20, true},
-    {"SlowerLargestInteger", "Slower2.dat", "2147483647", 300, true},
-    {"SlowerPastTheInteger", "Slower1.dat", "99999999999", 20, true},
-    {"LanguageMissing", "dLangv.dat", QByteArray(), 0, false},
-    {"LanguageGerman", "dLangv.dat", int32(2), 2, false},
-    {"LanguageOutsideTheFiveIsKept", "dLangv.dat", int32(7), 7, false},
-    {"LanguageShort", "dLangv.dat", "\x01\x00", 0, true},
-    {"LanguageEmpty", "dLangv.dat", "", 0, true},
-    {"RefreshMissing", "datRefresh.dat", QByteArray(), 0, false},
-    {"RefreshEveryMinute", "datRefresh.dat", int32(5), 5, false},
-    {"RefreshShort", "datRefresh.dat", "x", 0, true},
-    {"RefreshOutsideItsCodes", "datRefresh.dat", int32(6), 0, true},
-    {"RefreshNegative", "datRefresh.dat", int32(-1), 0, true},
-    {"FontMissing", "datFontScale.dat", QByteArray(), 8, false},
-    {"FontTwelve", "datFontScale.dat", "\x0c", 12, false},
-    {"FontTooSmallIsClamped", "datFontScale.dat", QByteArray(1, '\0'), 8, false},
-    {"FontTooLargeIsClamped", "datFontScale.dat", "\xff", 12, false},
-    {"FontEmpty", "datFontScale.dat", "", 8, true},
-};
-
-class SettingCases : public ::testing::TestWithParam<SettingCase> {};
-
-TEST_P(SettingCases, ReadAsTheirValueOrTheirDefault) {
-    test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-    const SettingCase& c = GetParam();
-    if (!c.bytes.isNull()) writeWholeFile(SettingsStore::path(QString::fromLatin1(c.file)), c.bytes);
-    const SettingValue read = readCase(c);
-    EXPECT_EQ(read.value, c.value);
-    EXPECT_EQ(read.damaged, c.damaged);
-}
-
-INSTANTIATE_TEST_SUITE_P(StartUp, SettingCases, ::testing::ValuesIn(kSettingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SettingCases, AFileThatCannotBeReadAtAllReadsAsTheDefault) {
-    test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-    for (const QString& name : {files::kSlower1, files::kLangv, files::kRefresh, files::kFontScale})
-        SettingsStore::createFolder(SettingsStore::path(name));  // a folder where the file should be
-    EXPECT_EQ(readMilliseconds(files::kSlower1, 20).value, 20);
-    EXPECT_TRUE(readMilliseconds(files::kSlower1, 20).damaged);
-    EXPECT_TRUE(readLanguage().damaged);
-    EXPECT_TRUE(readRefreshCode().damaged);
-    EXPECT_EQ(readFontScale().value, 8);
-    EXPECT_TRUE(readFontScale().damaged);
 }
 
 TEST(StationNumber, OnlyOneToNineNamesAStation) {

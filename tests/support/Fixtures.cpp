@@ -8,6 +8,7 @@
 
 #include "core/ClientResults.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 
 namespace orvana::test {

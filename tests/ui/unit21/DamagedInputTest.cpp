@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowHarness.h"

@@ -9,7 +9,7 @@
 
 #include "Unit1.h"
 #include "Unit21.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/PlayLogic.h"

@@ -14,8 +14,8 @@
 
 #include "Unit21.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/Memo.h"
-#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"

@@ -20,7 +20,7 @@
 #include "Unit21.h"
 #include "core/DayTime.h"
 #include "core/DriveMap.h"
-#include "core/ScheduleFile.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"

@@ -1,0 +1,294 @@
+#include "core/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/DriveMap.h"
+#include "core/FileError.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace orvana {
+
+namespace {
+
+std::function<bool(const QString&)>& renameRefusal() {
+    static std::function<bool(const QString&)> refuse;
+    return refuse;
+}
+
+// A symbolic link at a file's own name (its target may be missing) is never written through.
+bool isLinkAt(const QString& native) {
+    const QFileInfo info(native);
+    return info.isSymbolicLink() || info.isJunction();
+}
+
+bool isPlainFileAt(const QString& native) {
+    const QFileInfo info(native);
+    return info.isFile() && !info.isSymbolicLink();
+}
+
+std::filesystem::path fsPath(const QString& native) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(native.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(native).toStdString());
+#endif
+}
+
+// The file already holds exactly `bytes`. Read in pieces, so a file that differs is given up on early.
+bool holdsExactly(const QString& native, const QByteArray& bytes) {
+    if (!isPlainFileAt(native)) return false;
+    QFile file(native);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (file.size() != bytes.size()) return false;
+    constexpr qint64 kPiece = 1 << 20;
+    thread_local std::vector<char> piece(static_cast<size_t>(kPiece));
+    qint64 offset = 0;
+    while (offset < bytes.size()) {
+        const qint64 want = std::min(kPiece, bytes.size() - offset);
+        if (file.read(piece.data(), want) != want) return false;
+        if (std::memcmp(piece.data(), bytes.constData() + offset, static_cast<size_t>(want)) != 0)
+            return false;
+        offset += want;
+    }
+    // Grown meanwhile: not the same.
+    char extra;
+    return file.read(&extra, 1) == 0;
+}
+
+// Pushes what was written through to the disk, as a file that must outlast a power cut needs.
+bool flushToDisk(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#elif defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+// Writes the bytes, flushed to disk, to a new file beside `native` and returns its name. The new file's
+// name is one no file has (a link of that name included); it takes the permissions of the file it is
+// to replace, so the stations that read a shared file can read its new contents too.
+QString writeBeside(const QString& path, const QString& native, const QByteArray& bytes) {
+    const QFileInfo target(native);
+    const bool replacesFile = target.isFile() && !target.isSymbolicLink();
+    QFile file;
+    for (int attempt = 0;; ++attempt) {
+        file.setFileName(native + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        const QFileInfo taken(file.fileName());
+        if (attempt == 8 || (!taken.exists() && !taken.isSymbolicLink()))
+            throw FileError(path, file.errorString());
+    }
+    const auto fail = [&](const QString& reason) {
+        file.close();
+        QFile::remove(file.fileName());
+        throw FileError(path, reason);
+    };
+    if (file.write(bytes) != bytes.size()) fail(file.errorString());
+    if (!flushToDisk(file)) fail(file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError) fail(file.errorString());
+    if (replacesFile) QFile::setPermissions(file.fileName(), target.permissions());
+    return file.fileName();
+}
+
+bool renameOver(const QString& path, const QString& from, const QString& native) {
+    const bool overExisting = QFileInfo::exists(native) || isLinkAt(native);
+    if (overExisting && renameRefusal() && renameRefusal()(path)) return false;
+    std::error_code error;
+    // A link standing at the name is itself replaced: its target is not touched.
+    std::filesystem::rename(fsPath(from), fsPath(native), error);
+    return !error;
+}
+
+#ifdef Q_OS_UNIX
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Opens the file for writing from its start, created when missing; a link at its name is removed
+// first and the file made in its place.
+int openForOverwrite(const QString& path, const QString& native) {
+    const QByteArray name = QFile::encodeName(native);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ELOOP) {
+        ::unlink(name.constData());
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) throw FileError(path, errnoText());
+    return fd;
+}
+
+void writeAll(int fd, const char* data, qint64 size, const QString& path) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const QString reason = errnoText();
+            ::close(fd);
+            throw FileError(path, reason);
+        }
+        data += n;
+        size -= n;
+    }
+}
+
+void closeOrThrow(int fd, const QString& path) {
+    if (::close(fd) != 0) throw FileError(path, errnoText());
+}
+#else
+void removeLinkAt(const QString& native) {
+    if (isLinkAt(native)) QFile::remove(native);
+}
+#endif
+
+void openForReading(QFile& file, const QString& path) {
+    file.setFileName(DriveMap::toNative(path));
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(path, file.errorString());
+}
+
+}  // namespace
+
+bool fileExists(const QString& path) { return QFileInfo::exists(DriveMap::toNative(path)); }
+
+bool waitUntilExists(const QString& path, int maxPauses, const std::function<void()>& pause) {
+    for (int pauses = 0; !fileExists(path); ++pauses) {
+        if (pauses >= maxPauses) return false;
+        pause();
+    }
+    return true;
+}
+
+bool plainFileExists(const QString& path) { return isPlainFileAt(DriveMap::toNative(path)); }
+
+bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(path)).isDir(); }
+
+bool deleteFile(const QString& path) {
+    const QString native = DriveMap::toNative(path);
+    if (!QFileInfo::exists(native) && !isLinkAt(native)) return true;
+    QFile::remove(native);
+    return !QFileInfo::exists(native) && !isLinkAt(native);
+}
+
+void copyFile(const QString& from, const QString& to) {
+    const QByteArray bytes = readWholeFile(from);
+    writeWholeFile(to, bytes);
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file;
+    openForReading(file, path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
+    return bytes;
+}
+
+Replacement replaceWholeFile(const QString& path, const QByteArray& bytes) {
+    DriveMap::ensureDrive(path);
+    const QString native = DriveMap::toNative(path);
+    if (holdsExactly(native, bytes)) return Replacement::Unchanged;
+    const QString written = writeBeside(path, native, bytes);
+    if (renameOver(path, written, native)) return Replacement::Written;
+    QFile::remove(written);
+    return Replacement::RenameRefused;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (replaceWholeFile(path, bytes) == Replacement::RenameRefused) overwriteWholeFile(path, bytes);
+}
+
+void overwriteWholeFile(const QString& path, const QByteArray& bytes) {
+    DriveMap::ensureDrive(path);
+    const QString native = DriveMap::toNative(path);
+#ifdef Q_OS_UNIX
+    const int fd = openForOverwrite(path, native);
+    writeAll(fd, bytes.constData(), bytes.size(), path);
+    if (::fsync(fd) != 0) {
+        const QString reason = errnoText();
+        ::close(fd);
+        throw FileError(path, reason);
+    }
+    closeOrThrow(fd, path);
+#else
+    removeLinkAt(native);
+    QFile file(native);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !flushToDisk(file)) throw FileError(path, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
+#endif
+}
+
+void copyToScratchFile(const QString& from, const QString& to) {
+    DriveMap::ensureDrive(to);
+    const QString native = DriveMap::toNative(to);
+#ifdef Q_OS_UNIX
+    QFile source(DriveMap::toNative(from));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw FileError(from, source.errorString());
+    const int out = openForOverwrite(to, native);
+    const int in = source.handle();
+    bool copied = false;
+#ifdef Q_OS_LINUX
+    // The kernel copies from file to file without passing the bytes through this program; where it cannot
+    // (another file system, an older kernel) nothing was copied and the bytes are copied below.
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n > 0) {
+            copied = true;
+            continue;
+        }
+        if (n == 0) {
+            copied = true;
+            break;
+        }
+        if (errno == EINTR) continue;
+        if (copied || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)) {
+            const QString reason = errnoText();
+            ::close(out);
+            throw FileError(to, reason);
+        }
+        break;
+    }
+#endif
+    if (!copied) {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError) {
+            ::close(out);
+            throw FileError(from, source.errorString());
+        }
+        writeAll(out, bytes.constData(), bytes.size(), to);
+    }
+    closeOrThrow(out, to);
+#else
+    const QByteArray bytes = readWholeFile(from);
+    removeLinkAt(native);
+    QFile file(native);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileError(to, file.errorString());
+    if (file.write(bytes) != bytes.size()) throw FileError(to, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError) throw FileError(to, file.errorString());
+#endif
+}
+
+void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse) {
+    renameRefusal() = std::move(refuse);
+}
+
+}  // namespace orvana

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace orvana {
+
+// Small file helpers shared by every reader and writer of the system's files. Paths are stored (Windows)
+// paths, mapped to the disk here.
+
+// True for a file or a folder of that name.
+bool fileExists(const QString& path);
+// The writer of a file that another operation, program or station must find waits, pause by pause,
+// until it exists: at most `maxPauses` pauses. True when the file is there.
+bool waitUntilExists(const QString& path, int maxPauses, const std::function<void()>& pause);
+// True only for a file: not a folder, and not a link standing at the file's name.
+bool plainFileExists(const QString& path);
+// True only for a folder.
+bool folderExists(const QString& path);
+// Deletes the file when it exists (a link at its name: the link, never its target); true when it is gone
+// afterwards.
+bool deleteFile(const QString& path);
+// Copies with overwrite; throws FileError when the copy cannot be made.
+void copyFile(const QString& from, const QString& to);
+QByteArray readWholeFile(const QString& path);
+
+// How a whole-file replacement ended.
+enum class Replacement {
+    Written,        // the new contents are in place
+    Unchanged,      // the file already held exactly these bytes and was left untouched
+    RenameRefused,  // the new file could not be renamed over the old one, which stays as it was
+};
+
+// Every writer below keeps what it writes inside the folder it names: a symbolic link standing at the
+// file's own name is replaced by the file and never followed, so its target, wherever it lies, is neither
+// created nor changed. Links among the folders of the path (a timing folder that leads to a network
+// mount) are followed as usual.
+
+// Puts the bytes in place of the file: when the file already holds exactly these bytes it is left
+// untouched (a refresh that changes nothing writes nothing); otherwise they are written to a new file
+// beside it, flushed to disk and renamed over it, so readers and other stations see the old contents or
+// the new ones, never a gap or half of one. RenameRefused: the rename over the existing file failed (a
+// network share, or a reader holding the file open, may refuse it); the file is as it was and nothing is
+// left beside it. Throws FileError when the new file cannot be written.
+Replacement replaceWholeFile(const QString& path, const QByteArray& bytes);
+// replaceWholeFile; where the rename is refused, the file is overwritten in place instead.
+void writeWholeFile(const QString& path, const QByteArray& bytes);
+// Creates or truncates the file and writes the bytes into it, flushed to disk: the plain way, for a file
+// that cannot be replaced by a rename.
+void overwriteWholeFile(const QString& path, const QByteArray& bytes);
+// Creates or truncates `to` and copies the bytes of `from` into it without flushing them to disk: for a
+// short-lived local scratch copy. Throws FileError when the copy cannot be made whole.
+void copyToScratchFile(const QString& from, const QString& to);
+
+// For tests: a rename over an existing file whose stored path `refuse` accepts fails, as a network share
+// or a reader holding the file open can make it fail. An empty function ends it.
+void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse);
+
+}  // namespace orvana

@@ -1,0 +1,301 @@
+#include "settings/SettingsWindow.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/DriveMap.h"
+#include "core/FileError.h"
+#include "core/Files.h"
+#include "core/ScheduleFile.h"
+#include "core/ScheduleTable.h"
+#include "core/SettingsStore.h"
+#include "l10n/Messages.h"
+
+namespace orvana {
+
+namespace St = SettingsStore;
+
+namespace {
+
+// A folder field names a folder the program can use: one on a drive or a network share (anything else
+// would depend on the folder the program was started in) that exists.
+bool usableFolder(const QString& folder) { return DriveMap::isRootedFolder(folder) && folderExists(folder); }
+
+// A folder line as the window shows it: the first line normalised; an empty line is no folder.
+QString folderLine(const Settings::Folder& setting) {
+    const QString line = St::readLine(setting.file);
+    return line.trimmed().isEmpty() ? QString() : St::normaliseFolder(line);
+}
+
+// Two stored paths name one file: the same path, or the same file name in one folder reached two ways
+// (a link, a second spelling of a network share). Moving a file onto itself would delete it.
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo fa(DriveMap::toNative(a));
+    const QFileInfo fb(DriveMap::toNative(b));
+    if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
+    if (fa.fileName() != fb.fileName()) return false;
+    const QString folderA = QFileInfo(fa.absolutePath()).canonicalFilePath();
+    return !folderA.isEmpty() && folderA == QFileInfo(fb.absolutePath()).canonicalFilePath();
+}
+
+// A secondary station's number from TTNrPC.dat: "1" to "9", blanks around it ignored; anything else is
+// no number.
+QString storedStationNumber() {
+    if (!Settings::exists(Settings::kTTNrPC)) return QString();
+    const QString number = Settings::read(Settings::kTTNrPC).trimmed();
+    if (number.size() == 1 && number[0] >= QLatin1Char('1') && number[0] <= QLatin1Char('9')) return number;
+    return QString();
+}
+
+void deleteHandOvers() {
+    St::remove(files::kTimingEmailAdr);
+    St::remove(files::kWischesMeTim);
+}
+
+}  // namespace
+
+QList<ControlCaption> settingsCaptions(int language) {
+    const auto m = [language](int number) { return FATisk(number, language); };
+    return {
+        {QStringLiteral("TForm8"), m(400)},
+        {QStringLiteral("Edit2"), m(405) + QStringLiteral(" (Timing)")},
+        {QStringLiteral("Label3"), m(406)},
+        {QStringLiteral("Edit3"), files::kDataFolder},
+        {QStringLiteral("BtDBZ"), QStringLiteral("DBZ")},
+        {QStringLiteral("Edit1"), m(435)},
+        {QStringLiteral("SettingInfo"), QStringLiteral("Info")},
+        {QStringLiteral("EmailTiming"), QStringLiteral("Email Timing")},
+        {QStringLiteral("CloudPC"), QStringLiteral("Cloud PC")},
+        {QStringLiteral("ProtokolSUMA"), m(437)},
+        {QStringLiteral("SaveDataTimer"), m(2084)},
+        {QStringLiteral("PrepisShodne"), m(2083)},
+        {QStringLiteral("PocNulOpak"), m(439)},
+        {QStringLiteral("StartAutoCas"), m(2042) + QStringLiteral(": AUTO")},
+        {QStringLiteral("ScaleWindows"), m(431)},
+        {QStringLiteral("DarkColor"), m(438)},
+        {QStringLiteral("BezDiakrit"), m(430)},
+        {QStringLiteral("SlowPC"), m(432)},
+        {QStringLiteral("TimXXL"), QStringLiteral("Timing XXL")},
+        {QStringLiteral("RefreshGroup"), m(436)},
+        {QStringLiteral("Citlivos_popis2"), QStringLiteral("Velikost písma:")},
+        {QStringLiteral("VymazatPCStanice"), QStringLiteral("X")},
+        {QStringLiteral("Uloz"), m(418)},
+        {QStringLiteral("Konec"), m(419)},
+    };
+}
+
+SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host)
+    : dialogs_(dialogs), launcher_(launcher), host_(host) {}
+
+QString SettingsWindow::message(int number) const { return FATisk(number, state_.language); }
+
+// --- fill ---
+
+void SettingsWindow::vyplnset() {
+    SettingsWindowState& s = state_;
+    // 1., 2. Station, the client database field hidden, the window's colour.
+    s.PCStaniceCislo = host_.station();
+    s.CestaDBZVisible = false;
+    s.BtDBZVisible = Settings::on(Settings::kTTimingSec);
+    s.navyBackground = Settings::on(Settings::kDarkColor);
+    // 4.-6. Scale, language, font size. (Step 3 reads the client database folder that step 9 takes anew.)
+    s.scaled = Settings::on(Settings::kScaleWindows);
+    s.language = Settings::language().value;
+    VelPismChange(Settings::fontScale().value);
+    // 8. Refresh; the main window takes the same index.
+    s.RefreshGroup = Settings::refreshCode().value;
+    host_.setRefreshIndex(s.RefreshGroup);
+    // 9. The client database folder as the main window uses it, while a folder file is there.
+    s.CestaDBZ = Settings::exists(Settings::kCestaDBZ) ? host_.clientDatabase() : QString();
+    // 11. E-mail text.
+    s.TextDoEml = Settings::exists(Settings::kEmlTXT) ? Settings::read(Settings::kEmlTXT) : QString();
+    // 12. The check boxes of the markers.
+    for (const MarkerBox& box : kMarkerBoxes) s.*box.checked = Settings::on(box.marker);
+    // 13. The overwrite check box follows the main window's.
+    s.PrepisShodne = host_.overwrite();
+    // 10., 14. The timing folder, normalised; AdrSmer is the private folder while no folder is set.
+    reReadTimingFolder();
+}
+
+void SettingsWindow::reReadTimingFolder() {
+    state_.Cesta = Settings::exists(Settings::kCestaTime) ? folderLine(Settings::kCestaTime) : QString();
+    AdrSmer_ = state_.Cesta.isEmpty() ? files::kPrivateFolder : state_.Cesta;
+}
+
+void SettingsWindow::VelPismChange(int position) {
+    state_.VelPism = std::clamp(position, Settings::kSmallestFontSize, Settings::kLargestFontSize);
+    state_.UkazatelPismo = QString::number(state_.VelPism);
+}
+
+// --- save ---
+
+void SettingsWindow::Uloz() {
+    state_.UlozVisible = false;
+    host_.showState();
+    try {
+        save();
+    } catch (...) {
+        // A file error abandons the save; Uloz comes back for the next attempt.
+        state_.UlozVisible = true;
+        throw;
+    }
+}
+
+void SettingsWindow::save() {
+    SettingsWindowState& s = state_;
+    bool VseOK = true;
+
+    // 2.-5. E-mail text, font size, refresh, the markers in their order.
+    if (s.TextDoEml.size() > 5)
+        Settings::write(Settings::kEmlTXT, s.TextDoEml);
+    else
+        Settings::remove(Settings::kEmlTXT);
+    Settings::write(Settings::kFontScale, static_cast<std::uint8_t>(s.VelPism));
+    if (s.RefreshGroup == 0)
+        Settings::remove(Settings::kRefresh);
+    else
+        Settings::write(Settings::kRefresh, s.RefreshGroup);
+    host_.setRefreshIndex(s.RefreshGroup);
+    for (const MarkerBox& box : kMarkerBoxes) Settings::set(box.marker, s.*box.checked);
+
+    // 6. The client database folder, while its field is shown.
+    if (s.CestaDBZVisible) saveClientDatabase(VseOK);
+
+    // 7. The timing folder and the station.
+    if (VseOK) {
+        if (!s.Cesta.isEmpty()) s.Cesta = St::normaliseFolder(s.Cesta);
+        if (s.Cesta.isEmpty() || s.Cesta != AdrSmer_) {
+            if (changeTimingFolder()) return;
+            VseOK = false;
+        }
+    }
+
+    // 8. The client database folder stays stored only when its contents were moved there.
+    if (VseOK && s.CestaDBZVisible) {
+        if (dialogs_.confirm(message(kDatabaseMovedQuestion))) {
+            deleteHandOvers();
+            host_.endAndRestart();
+            return;
+        }
+        VseOK = false;
+    }
+
+    // 9.
+    s.UlozVisible = true;
+    if (VseOK) host_.closeWindow();
+}
+
+void SettingsWindow::saveClientDatabase(bool& VseOK) {
+    SettingsWindowState& s = state_;
+    if (!s.CestaDBZ.isEmpty()) {
+        s.CestaDBZ = St::normaliseFolder(s.CestaDBZ);
+        if (usableFolder(s.CestaDBZ)) {
+            Settings::write(Settings::kCestaDBZ, s.CestaDBZ);
+        } else {
+            dialogs_.message(QStringLiteral("DBZ: ") + message(kFolderMissingMessage));
+            VseOK = false;
+            s.CestaDBZ =
+                Settings::exists(Settings::kCestaDBZ) ? Settings::read(Settings::kCestaDBZ) : QString();
+            host_.moveFocus(SettingsField::CestaDBZ);
+        }
+    } else {
+        Settings::remove(Settings::kCestaDBZ);
+    }
+    St::remove(files::kAdresaAkt);
+}
+
+// Cesta differs from AdrSmer (an empty Cesta always does: AdrSmer is never empty).
+bool SettingsWindow::changeTimingFolder() {
+    SettingsWindowState& s = state_;
+    if (!s.Cesta.isEmpty() && !usableFolder(s.Cesta)) {
+        dialogs_.message(QStringLiteral("DIR: ") + message(kFolderMissingMessage));
+        reReadTimingFolder();
+        if (const QString number = storedStationNumber(); !number.isEmpty()) host_.setStation(number);
+        s.UlozVisible = true;
+        host_.moveFocus(SettingsField::Cesta);
+        return false;
+    }
+    // The station's timings move under the number they were entered with, first: the folder setting
+    // changes only once they are in the new folder, so a move that fails leaves the station working with
+    // its file where it was.
+    const QString folder = s.Cesta.isEmpty() ? files::kPrivateFolder : s.Cesta;
+    if (!moveEnteredTimings(host_.station(), folder)) return false;
+    if (s.Cesta.isEmpty()) {
+        // No timing folder set: the workstation's own station number again ("0" on the primary station,
+        // "100" on a secondary one, which then asks for its number).
+        host_.setStation(Settings::on(Settings::kTTimingSec) ? files::kPlaceholderStation
+                                                             : QStringLiteral("0"));
+        Settings::remove(Settings::kTTNrPC);
+        Settings::remove(Settings::kCestaTime);
+    } else {
+        Settings::write(Settings::kCestaTime, s.Cesta);
+    }
+    s.UlozVisible = true;
+    host_.closeWindow();
+    deleteHandOvers();
+    host_.endAndRestart();
+    return true;
+}
+
+bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& folder) {
+    const QString source = files::enteredTimings(AdrSmer_, station);
+    const QString target = files::enteredTimings(folder, station);
+    if (sameFile(source, target) || !fileExists(source)) return true;
+
+    const bool targetWasThere = fileExists(target);
+    bool written = false;
+    const auto fail = [&](const QString& reason) {
+        // A copy this move made is taken back, so the new folder holds nothing half moved.
+        if (written && !targetWasThere) deleteFile(target);
+        dialogs_.message(message(kMoveFailedMessage).arg(source, target, reason));
+        return false;
+    };
+    try {
+        ScheduleTable table;
+        readScheduleFile(source, table);
+        host_.timerSouborAll();
+        written = true;
+        writeScheduleFile(target, table);
+        if (!waitUntilExists(target, kFileWaitPauses, [this] { host_.timerSouborAll(); }))
+            return fail(message(kCopyDiffersReason));
+        // The source goes only once the new folder holds the same bytes, read after one more short wait
+        // (a share may take a moment to show what it was given).
+        host_.timerSouborAll();
+        const QByteArray block = QByteArray::fromRawData(reinterpret_cast<const char*>(table.data()),
+                                                         static_cast<qsizetype>(ScheduleTable::kFileSize));
+        if (readWholeFile(target) != block) return fail(message(kCopyDiffersReason));
+    } catch (const FileError& e) {
+        return fail(e.reason());
+    }
+    if (!deleteFile(source)) return fail(message(kSourceStaysReason));
+    return true;
+}
+
+// --- the other controls ---
+
+void SettingsWindow::Konec() { host_.closeWindow(); }
+
+void SettingsWindow::VymazatPCStanice() {
+    if (state_.PCStaniceCislo == QLatin1String("0")) return;
+    if (!dialogs_.confirm(message(kNewStationQuestion))) return;
+    Settings::remove(Settings::kTTNrPC);
+    deleteHandOvers();
+    host_.endAndRestart();
+}
+
+void SettingsWindow::PrepisShodneClick() {
+    host_.setOverwrite(state_.PrepisShodne);
+    host_.timerSouborAll();
+    state_.PrepisShodne = host_.overwrite();
+}
+
+void SettingsWindow::BtDBZClick() { state_.CestaDBZVisible = true; }
+
+void SettingsWindow::Image1Click() { host_.showLanguageWindow(); }
+
+void SettingsWindow::SettingInfo() {
+    launcher_.openDocument(files::kPictureFolder + files::kSettingInfoStem +
+                           QString::number(state_.language) + QStringLiteral(".pdf"));
+}
+
+}  // namespace orvana
