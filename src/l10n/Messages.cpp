@@ -345,7 +345,7 @@ constexpr Message kCatalogue[] = {
       u"Die Datei wurde geschrieben, ist aber nicht auffindbar.", u"Filen skrevs men kan inte hittas.",
       u"Файл записан, но не найден."}},
     // The settings window's own: moving the station's entered timings to a new timing folder. %1 the file,
-    // %2 its place in the new folder, %3 what went wrong (9241, 9242 or the system's reason).
+    // %2 its place in the new folder, %3 what went wrong (9241 to 9245 or the system's reason).
     {9240,
      {u"Časování této stanice nelze přesunout ze souboru %1 do %2 (%3). Soubor zůstává na svém místě a "
       u"složka časování se nemění.",
@@ -366,6 +366,17 @@ constexpr Message kCatalogue[] = {
      {u"soubor v původní složce nelze smazat", u"the file in the old folder cannot be deleted",
       u"die Datei im bisherigen Ordner kann nicht gelöscht werden",
       u"filen i den tidigare mappen kan inte tas bort", u"файл в прежней папке нельзя удалить"}},
+    {9243,
+     {u"soubor nelze zkopírovat", u"the file cannot be copied", u"die Datei kann nicht kopiert werden",
+      u"filen kan inte kopieras", u"файл нельзя скопировать"}},
+    {9244,
+     {u"soubor v nové složce nelze nahradit", u"the file in the new folder cannot be replaced",
+      u"die Datei im neuen Ordner kann nicht ersetzt werden", u"filen i den nya mappen kan inte ersättas",
+      u"файл в новой папке нельзя заменить"}},
+    {9245,
+     {u"zapsanou kopii nelze najít", u"the written copy cannot be found",
+      u"die geschriebene Kopie ist nicht auffindbar", u"den skrivna kopian kan inte hittas",
+      u"записанная копия не найдена"}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

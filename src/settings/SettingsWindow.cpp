@@ -6,10 +6,10 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
-#include "core/ScheduleFile.h"
 #include "core/ScheduleTable.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
+#include "schedule/StationFile.h"
 
 namespace orvana {
 
@@ -46,6 +46,28 @@ QString storedStationNumber() {
     if (number.size() == 1 && number[0] >= QLatin1Char('1') && number[0] <= QLatin1Char('9')) return number;
     return QString();
 }
+
+// The settings window as the entered-timings procedures see it: their short pause is the window's, their
+// fixed error texts are kept as the reason of the move's message, anything else they show is shown.
+class MoveFileHost : public StationFileHost {
+public:
+    MoveFileHost(SettingsHost& host, Dialogs& dialogs, const StationFileTexts& texts)
+        : host_(host), dialogs_(dialogs), texts_(texts) {}
+    void casovacSleep() override { host_.timerSouborAll(); }
+    void showMessage(const QString& text) override {
+        if (text == texts_.notCopied || text == texts_.stillThere || text == texts_.notWritten)
+            reason_ = text;
+        else
+            dialogs_.message(text);
+    }
+    const QString& reason() const { return reason_; }
+
+private:
+    SettingsHost& host_;
+    Dialogs& dialogs_;
+    const StationFileTexts& texts_;
+    QString reason_;
+};
 
 void deleteHandOvers() {
     St::remove(files::kTimingEmailAdr);
@@ -84,8 +106,8 @@ QList<ControlCaption> settingsCaptions(int language) {
     };
 }
 
-SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host)
-    : dialogs_(dialogs), launcher_(launcher), host_(host) {}
+SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock)
+    : dialogs_(dialogs), launcher_(launcher), host_(host), clock_(clock) {}
 
 QString SettingsWindow::message(int number) const { return FATisk(number, state_.language); }
 
@@ -242,6 +264,16 @@ bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& f
     const QString target = files::enteredTimings(folder, station);
     if (sameFile(source, target) || !fileExists(source)) return true;
 
+    // The file goes through the procedures every writer of entered timings uses: read through the working
+    // copy (another station may be copying it), replaced with its attempts and waited for. What they would
+    // show as a fixed error text becomes the reason of this window's one message about the move; their
+    // reports of unusable entries are shown as they come.
+    const StationFileTexts texts{message(kNotCopiedReason), message(kNotReplacedReason),
+                                 message(kNotWrittenReason)};
+    MoveFileHost fileHost(host_, dialogs_, texts);
+    StationFile stationFile(clock_, fileHost);
+    stationFile.language = state_.language;
+
     const bool targetWasThere = fileExists(target);
     bool written = false;
     const auto fail = [&](const QString& reason) {
@@ -252,12 +284,10 @@ bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& f
     };
     try {
         ScheduleTable table;
-        readScheduleFile(source, table);
+        if (!stationFile.ReadStationFile(source, texts, table)) return fail(fileHost.reason());
         host_.timerSouborAll();
         written = true;
-        writeScheduleFile(target, table);
-        if (!waitUntilExists(target, kFileWaitPauses, [this] { host_.timerSouborAll(); }))
-            return fail(message(kCopyDiffersReason));
+        if (!stationFile.ReplaceStationFile(target, texts, table)) return fail(fileHost.reason());
         // The source goes only once the new folder holds the same bytes, read after one more short wait
         // (a share may take a moment to show what it was given).
         host_.timerSouborAll();

@@ -137,10 +137,12 @@ public:
     static constexpr int kMoveFailedMessage = 9240;
     static constexpr int kCopyDiffersReason = 9241;
     static constexpr int kSourceStaysReason = 9242;
-    // The longest wait for the moved file to be seen in its new folder, in short waits.
-    static constexpr int kFileWaitPauses = 30;
+    static constexpr int kNotCopiedReason = 9243;
+    static constexpr int kNotReplacedReason = 9244;
+    static constexpr int kNotWrittenReason = 9245;
 
-    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host);
+    // `clock` dates the copy kept aside of an entered-timings file whose unusable entries a move leaves out.
+    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock);
 
     SettingsWindowState& state() { return state_; }
     const SettingsWindowState& state() const { return state_; }
@@ -186,6 +188,7 @@ private:
     Dialogs& dialogs_;
     Launcher& launcher_;
     SettingsHost& host_;
+    const Clock& clock_;
     SettingsWindowState state_;
     QString AdrSmer_ = files::kPrivateFolder;
 };

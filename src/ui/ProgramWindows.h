@@ -10,6 +10,7 @@ class QWidget;
 namespace orvana {
 
 class TForm1;
+class TForm9;
 class TForm21;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
@@ -24,6 +25,7 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     TForm21& Form21() const { return *form21_; }
+    TForm9& Form9() const { return *form9_; }
     TForm1& Form1() const { return *form1_; }
 
     // Every window, the main window first, in the order of creation.
@@ -32,6 +34,7 @@ public:
 private:
     // Declared in the order of creation; the windows go in the opposite order.
     std::unique_ptr<TForm21> form21_;
+    std::unique_ptr<TForm9> form9_;
     std::unique_ptr<TForm1> form1_;
 };
 

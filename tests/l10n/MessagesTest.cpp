@@ -69,12 +69,14 @@ TEST(Messages, TheProgramsOwnFolderMessagesNameTheirValuesInEveryLanguage) {
         int number;
         int values;
     };
-    for (const Own own : {Own{9150, 3}, Own{9240, 3}, Own{9241, 0}, Own{9242, 0}}) {
+    for (const Own own :
+         {Own{9150, 3}, Own{9240, 3}, Own{9241, 0}, Own{9242, 0}, Own{9243, 0}, Own{9244, 0}, Own{9245, 0}}) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString text = FATisk(own.number, language);
             EXPECT_NE(text, kUnknownMessage) << own.number << ", language " << language;
             for (int v = 1; v <= own.values; ++v)
-                EXPECT_EQ(text.count(QStringLiteral("%%1").arg(v)), 1) << own.number << ", language " << language;
+                EXPECT_EQ(text.count(QStringLiteral("%%1").arg(v)), 1)
+                    << own.number << ", language " << language;
         }
     }
 }

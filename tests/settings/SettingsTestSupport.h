@@ -86,6 +86,7 @@ protected:
     }
 
     TempDriveRoot root;
+    FakeClock clock{45500.5};
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     ScriptedSettingsHost host;

@@ -42,7 +42,7 @@ protected:
     }
     QString english(int number) const { return FATisk(number, kLanguageEnglish); }
 
-    SettingsWindow window{dialogs, launcher, host};
+    SettingsWindow window{dialogs, launcher, host, clock};
 };
 
 // --- fill ---
@@ -387,15 +387,16 @@ TEST_F(SettingsWindowTest, AFailingMoveKeepsTheSourceAndTheFolder) {
         const char* name;
         std::function<void()> arrange;
         bool targetAfter;  // what stands at the target's name afterwards
+        int reason;        // the catalogue's reason, or 0 for the system's
     };
     const Case cases[] = {
-        {"DamagedSource", [&] { writeWholeFile(source, QByteArray(1000, 'x')); }, false},
+        {"DamagedSource", [&] { writeWholeFile(source, QByteArray(1000, 'x')); }, false, 0},
         {"TargetNameTaken",
          [&] {
              writeTimings(kTiming, QStringLiteral("0"), 2);
              SettingsStore::createFolder(target);  // a folder where the file should go
          },
-         true},
+         true, SettingsWindow::kNotReplacedReason},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,6 +415,8 @@ TEST_F(SettingsWindowTest, AFailingMoveKeepsTheSourceAndTheFolder) {
         EXPECT_TRUE(
             dialogs.messages[0].startsWith(english(9240).arg(source, target, QString()).section('(', 0, 0)))
             << dialogs.messages[0].toStdString();
+        if (c.reason != 0)
+            EXPECT_EQ(dialogs.messages[0], english(9240).arg(source, target, english(c.reason)));
         EXPECT_EQ(host.restarts, 0);
         EXPECT_EQ(host.closed, 0);
         EXPECT_TRUE(s().UlozVisible);
@@ -462,6 +465,36 @@ TEST_F(SettingsWindowTest, AnOldFileThatCannotBeDeletedKeepsTheFolderAsItWas) {
     EXPECT_EQ(SettingsStore::readLine(files::kCestaTime), kTiming);
     EXPECT_EQ(dialogs.messages, QStringList{english(9240).arg(source, target, english(9242))});
     EXPECT_EQ(host.restarts, 0);
+}
+
+// A file with unusable entries moves without them, as every writer of entered timings writes it back:
+// they are reported once, and the file as it was is kept aside first.
+TEST_F(SettingsWindowTest, AMoveLeavesUnusableEntriesOutAndKeepsTheFileAsItWas) {
+    Settings::write(Settings::kLanguage, kLanguageEnglish);
+    makeFolder(kNewTiming);
+    KlientTiming bad = test::entry(QStringLiteral("Bad"), QStringLiteral("Jan"), 45400);
+    bad.opak = 99;
+    const QString source = files::enteredTimings(kTiming, QStringLiteral("0"));
+    const QString target = files::enteredTimings(kNewTiming, QStringLiteral("0"));
+    test::writeTable(source, {test::entry(QStringLiteral("Good"), QStringLiteral("Jan"), 45401), bad});
+    const QByteArray before = readWholeFile(source);
+    fill();
+    s().Cesta = kNewTiming;
+    window.Uloz();
+
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_FALSE(fileExists(source));
+    const ScheduleTable moved = test::readTable(target);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved[1].pp.text(), QStringLiteral("Good"));
+    EXPECT_EQ(SettingsStore::readLine(files::kCestaTime), kNewTiming);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(source)) << dialogs.messages[0].toStdString();
+    // The copy kept aside holds the file as it was.
+    const QStringList kept = QDir(DriveMap::toNative(files::kPrivateFolderNoSlash))
+                                 .entryList({QStringLiteral("Kept_*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readWholeFile(files::kPrivateFolder + kept[0]), before);
 }
 
 // A new folder that is the old one reached another way holds the same file: nothing is moved, and

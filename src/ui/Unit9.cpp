@@ -1,0 +1,56 @@
+#include "Unit9.h"
+
+#include "core/Files.h"
+#include "core/SettingsFiles.h"
+#include "ui_Unit9.h"
+
+namespace orvana {
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kLightBlue(138, 197, 255);
+}  // namespace
+
+TForm9::TForm9(const RunnerServices& services, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm9), services_(services), guard_(*services.dialogs) {
+    ui_->setupUi(this);
+    for (const char16_t* item : kLanguageItems) ui_->Language->addItem(QString::fromUtf16(item));
+    kit::centreOnDesktop(*this);
+    guard_.onClicked(ui_->OK, [this] { OKClick(); });
+    guard_.onClicked(ui_->X, [this] { XClick(); });
+}
+
+TForm9::~TForm9() = default;
+
+void TForm9::showEvent(QShowEvent* event) {
+    guard_.run([this] { Nastav(); });
+    QWidget::showEvent(event);
+}
+
+void TForm9::Nastav() {
+    logic_.Nastav();
+    const LanguageWindowState& s = logic_.state();
+    const QColor colour = s.navyBackground ? kNavy : kLightBlue;
+    kit::setBackground(*this, colour);
+    kit::setBackground(*ui_->Language, colour);
+    ui_->Language->setItemIndex(s.Language);
+}
+
+void TForm9::OKClick() {
+    logic_.state().Language = ui_->Language->itemIndex();
+    logic_.OK();
+}
+
+void TForm9::XClick() { logic_.X(); }
+
+// The new language is shown by every window from the next start on: the program ends and starts again.
+// The running marker goes first, as End removes it, so that the new start does not take this one for a
+// program still running.
+void TForm9::endAndRestart() {
+    close();
+    deleteFile(files::privatePath(files::kRunOVXim));
+    services_.lifetime->requestRestart();
+    services_.lifetime->endProgram();
+}
+
+}  // namespace orvana
