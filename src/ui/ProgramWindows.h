@@ -10,6 +10,7 @@ class QWidget;
 namespace orvana {
 
 class TForm1;
+class TForm2;
 class TForm21;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
@@ -25,6 +26,7 @@ public:
 
     TForm21& Form21() const { return *form21_; }
     TForm1& Form1() const { return *form1_; }
+    TForm2& Form2() const { return *form2_; }
 
     // Every window, the main window first, in the order of creation.
     QList<QWidget*> all() const;
@@ -32,6 +34,7 @@ public:
 private:
     // Declared in the order of creation; the windows go in the opposite order.
     std::unique_ptr<TForm21> form21_;
+    std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
 };
 

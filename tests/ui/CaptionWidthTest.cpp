@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "ProgramWindows.h"
+#include "Unit2.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -32,6 +33,7 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
+    {"TForm2", [](ProgramWindows& w) -> QWidget& { return w.Form2().Language(), w.Form2(); }},
     {"TForm1", [](ProgramWindows& w) -> QWidget& { return w.Form1(); }},
 };
 
