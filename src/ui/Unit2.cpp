@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "MainWindowLink.h"
@@ -183,9 +184,13 @@ void TForm2::showState() {
         const QString& text = fieldText(s.fields, f);
         if (edit->text() != text) edit->setText(text);
     }
-    for (QLineEdit* edit : {ui_->Jmeno, ui_->Prijmeni, ui_->JmenoFix, ui_->Datum_naroz_den,
-                            ui_->Datum_naroz_mesic, ui_->Datum_naroz_rok})
-        edit->setEnabled(s.namesEnabled);
+    const std::array names = {ui_->Jmeno,           ui_->Prijmeni,          ui_->JmenoFix,
+                              ui_->Datum_naroz_den, ui_->Datum_naroz_mesic, ui_->Datum_naroz_rok};
+    // A name field that is disabled with the focus would pass it on along the chain as if the user
+    // tabbed: each date field on the way would be checked and the field reached would select its text.
+    if (!s.namesEnabled && std::ranges::find(names, focusWidget()) != names.end())
+        focusFromCode(*ui_->Bydliste1);
+    for (QLineEdit* edit : names) edit->setEnabled(s.namesEnabled);
     ui_->PersonL->setText(FATisk(s.personLabel, language_));
     ui_->PersonL->adjustSize();
     ui_->Save->setEnabled(s.saveEnabled);

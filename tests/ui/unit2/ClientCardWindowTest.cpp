@@ -3,21 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
-#include "Unit2.h"
-#include "core/ScheduleFile.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
-#include "core/Windows1250.h"
-#include "l10n/Messages.h"
-#include "support/MainWindowHarness.h"
+#include "CardHarness.h"
 
 namespace orvana {
 namespace {
@@ -25,87 +14,6 @@ namespace {
 using namespace test;
 using namespace Qt::StringLiterals;
 namespace St = SettingsStore;
-
-const QString kDatabase = files::kDefaultClientDatabase;
-const QString kHandOver = u"C:\\ZivUrIzo9\\AdresaAktTim.txt"_s;
-
-std::string show(const QString& text) { return text.toStdString(); }
-
-// The card of a started program, prepared as the editor's New prepares it, in English.
-struct CardHarness {
-    CardHarness() {
-        St::writeInt(files::kLangv, kLanguageEnglish);
-        h.start();
-        card().setOpenInEditor([this] {
-            ++editorOpened;
-            handedOver = St::exists(kHandOver) ? St::readLine(kHandOver) : QString();
-        });
-        prepare();
-    }
-
-    // The editor's New: the card is shown, prepared and active.
-    void prepare() {
-        card().Language();
-        card().activateWindow();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(card().isActiveWindow());
-    }
-
-    TForm2& card() { return h.windows->Form2(); }
-    QLineEdit* edit(const char* name) { return child<QLineEdit>(card(), name); }
-    QPushButton* button(const char* name) { return child<QPushButton>(card(), name); }
-    QString label(const char* name) { return child<QLabel>(card(), name)->text(); }
-
-    // The user types `text` over the field's contents, as keys.
-    void type(const char* name, const QString& text) {
-        QLineEdit* e = edit(name);
-        e->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        e->selectAll();
-        QKeyEvent clear(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(e, &clear);
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &key);
-        }
-    }
-    // The focus moves on from the field to a field without a check; the check runs once the move is over.
-    void leave(const char* name) {
-        EXPECT_EQ(QApplication::focusWidget(), edit(name)) << name;
-        edit(qstrcmp(name, "Poznamka1") ? "Poznamka1" : "Poznamka2")->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-    }
-    void enter(const char* name) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(edit(name), &key);
-        QCoreApplication::processEvents();
-    }
-    void typeClient() {
-        type("Prijmeni", u"Nováková"_s);
-        type("Jmeno", u"Radu"_s);
-        type("Datum_naroz_den", u"1"_s);
-        leave("Datum_naroz_den");
-        type("Datum_naroz_mesic", u"02"_s);
-        type("Datum_naroz_rok", u"1970"_s);
-        type("Bydliste1", u"Dlouhá 5"_s);
-        type("Telefon", u"+420777123456"_s);
-        type("Email", u"radu@example.cz"_s);
-    }
-
-    // The lines of a file in the workstation's code page with CR LF line ends.
-    static QStringList linesOf(const QString& path) {
-        QStringList lines = Windows1250::decode(readWholeFile(path)).split(u"\r\n"_s);
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
-    static void writeLines(const QString& path, const QStringList& lines) {
-        writeWholeFile(path, Windows1250::encode(lines.join(u"\r\n"_s) + u"\r\n"_s));
-    }
-
-    MainWindowHarness h;
-    int editorOpened = 0;
-    QString handedOver;
-};
 
 TEST(ClientCardWindow, PreparedForANewPerson) {
     CardHarness c;
@@ -284,6 +192,11 @@ TEST(ClientCardWindow, OpeningAClientFillsTheFields) {
     EXPECT_EQ(c.label("PersonL"), FATisk(30, kLanguageEnglish));
     EXPECT_TRUE(St::exists(files::kAnimal));
     EXPECT_FALSE(c.button("Edit")->isHidden());
+    // The focus left the disabled names for the address, and the fields show their start.
+    EXPECT_EQ(QApplication::focusWidget(), c.edit("Bydliste1"));
+    EXPECT_EQ(c.edit("Prijmeni")->cursorPosition(), 0);
+    EXPECT_EQ(c.edit("Bydliste1")->cursorPosition(), 0);
+    EXPECT_FALSE(c.edit("Bydliste1")->hasSelectedText());
 
     // A changed address is saved into the same file, the stem and the other lines as read.
     c.type("Bydliste1", u"Krátká 7"_s);
@@ -295,6 +208,17 @@ TEST(ClientCardWindow, OpeningAClientFillsTheFields) {
     EXPECT_EQ(c.handedOver, path);
     EXPECT_EQ(QDir(c.h.root.native(kDatabase)).entryList(QDir::Files),
               QStringList{path.mid(kDatabase.size())});
+
+    // A client without a birth date opens without a word about the date fields it passes.
+    const QString undated = kDatabase + u"Rex pes  88888888.txt"_s;
+    CardHarness::writeLines(undated, {u"Rex"_s, u"pes"_s, u"88.88.8888"_s});
+    c.prepare();
+    c.edit("Datum_naroz_den")->setFocus(Qt::MouseFocusReason);
+    c.h.dialogs.files = {undated};
+    c.button("Edit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.h.dialogs.messages.isEmpty()) << show(c.h.dialogs.messages.join(u'\n'));
+    EXPECT_EQ(c.edit("Datum_naroz_den")->text(), u"88"_s);
 
     // New gives an empty card for a person again, its names open to typing.
     c.prepare();
