@@ -38,8 +38,6 @@ constexpr kit::Caption kCaptions[] = {{"TForm2", 2001},
 // The window's title is message 2001 and this.
 const QString kTitleTail = QStringLiteral(" / Edit");
 
-// The card's outer size, frame included.
-const QSize kOuterSize(340, 379);
 // Grey while DarkColor.dat exists; the labels are light blue on either background.
 const QColor kDarkBackground(128, 128, 128);
 const QColor kLabelColour(99, 204, 254);
@@ -65,7 +63,6 @@ TForm2::TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* pa
       card_(*services.clock, *services.dialogs, *services.launcher, *this, services.format) {
     ui_->setupUi(this);
     kit::showFieldsFromStart(*this);
-    kit::setOuterSize(*this, kOuterSize);
     guard_.setRestore([this] { showState(); });
 
     guard_.onClicked(ui_->Save, [this] { card_.Save(); });

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include "Unit2.h"
 #include "core/ScheduleFile.h"
@@ -41,7 +43,13 @@ struct CardHarness {
     void prepare() {
         card().Language();
         card().activateWindow();
-        QCoreApplication::processEvents();
+        // On a real display the window manager activates the card a moment later.
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QCoreApplication::processEvents();
+            if (!card().isActiveWindow()) QThread::msleep(10);
+        } while (!card().isActiveWindow() && waited.elapsed() < 3000);
         EXPECT_TRUE(card().isActiveWindow());
     }
 

@@ -34,6 +34,10 @@ TEST(ClientCardWindow, PreparedForANewPerson) {
     EXPECT_EQ(c.edit("Datum_naroz_den")->text(), u"88"_s);
     EXPECT_EQ(c.edit("Datum_naroz_rok")->text(), u"8888"_s);
     EXPECT_EQ(c.card().focusWidget(), c.edit("Jmeno"));
+    // Every control lies inside the card, the buttons with the design's margin below them.
+    for (QWidget* control : c.card().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(c.card().rect().contains(control->geometry())) << show(control->objectName());
+    EXPECT_EQ(c.card().height() - c.button("Konec")->geometry().bottom() - 1, 13);
 
     // A secondary station takes no client over from the sibling program.
     St::createMarker(files::kTTimingSec);
