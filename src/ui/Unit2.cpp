@@ -219,6 +219,13 @@ void TForm2::enterPressed(int chainIndex) {
 // A field the user leaves is checked once the move of the focus is over; a refused field takes the focus
 // back (and the field that had it meanwhile is not checked for that).
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == refused_) {
+        // Once the refused field has the focus again (after the message box, when the window is active
+        // again) its text is selected, so that what the user types replaces it.
+        refused_ = nullptr;
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                  Qt::QueuedConnection);
+    }
     if (event->type() != QEvent::FocusOut || focusFromCode_ ||
         !movesWithinTheCard(static_cast<QFocusEvent*>(event)->reason()))
         return QWidget::eventFilter(watched, event);
@@ -233,7 +240,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::leaveField(CardField f, QLineEdit& edit) {
-    if (!card_.leaveField(f)) focusFromCode(edit);
+    if (card_.leaveField(f)) return;
+    refused_ = &edit;
+    focusFromCode(edit);
 }
 
 void TForm2::focusFromCode(QLineEdit& edit) {

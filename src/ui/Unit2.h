@@ -70,6 +70,8 @@ private:
     // The card moves the focus itself (to Jmeno when it is prepared, back to a refused field): no field is
     // left by the user then, and none is checked.
     bool focusFromCode_ = false;
+    // A refused field that gets the focus back, its text to be selected then.
+    QLineEdit* refused_ = nullptr;
     void focusFromCode(QLineEdit& edit);
 };
 

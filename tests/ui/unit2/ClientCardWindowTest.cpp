@@ -147,6 +147,9 @@ TEST(ClientCardWindow, FieldChecksAreShownWhenTheFieldIsLeft) {
         if (k.message) {
             EXPECT_EQ(c.h.dialogs.messages, QStringList{FATisk(k.message, kLanguageEnglish)});
             EXPECT_EQ(c.card().focusWidget(), c.edit(k.field));
+            // What the user types next replaces the placeholder.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.edit(k.field)->selectedText(), k.shown);
         } else {
             EXPECT_TRUE(c.h.dialogs.messages.isEmpty());
         }
