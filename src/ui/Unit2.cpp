@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +173,12 @@ void TForm2::openInEditor() {
 
 void TForm2::closeCard() { close(); }
 
+// A card closed while the import waits for the converter cancels the wait: nobody is left to see it end.
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (card_.state().importWaiting) importCancelled_ = true;
+    QWidget::closeEvent(event);
+}
+
 // The controls show the logic's state as it stands; a field is set only when its text differs, so the
 // cursor of a field the user types in stays where it is.
 void TForm2::showState() {
@@ -233,7 +240,11 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
         QLineEdit* edit = field(f);
         if (watched != edit) continue;
         QMetaObject::invokeMethod(
-            this, [this, f, edit] { guard_.run([this, f, edit] { leaveField(f, *edit); }); },
+            this,
+            [this, f, edit] {
+                // A card closed meanwhile (Tab, then End at once) has nothing left to check.
+                if (isVisible()) guard_.run([this, f, edit] { leaveField(f, *edit); });
+            },
             Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);

@@ -33,7 +33,11 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
-    {"TForm2", [](ProgramWindows& w) -> QWidget& { return w.Form2().Language(), w.Form2(); }},
+    {"TForm2",
+     [](ProgramWindows& w) -> QWidget& {
+         w.Form2().Language();
+         return w.Form2();
+     }},
     {"TForm1", [](ProgramWindows& w) -> QWidget& { return w.Form1(); }},
 };
 

@@ -270,6 +270,14 @@ TEST(ClientCardWindow, TheImportWaitCanBeCancelledAndTheButtonsComeBack) {
     EXPECT_TRUE(c.button("ZrusitImport")->isHidden());
     EXPECT_EQ(c.edit("Prijmeni")->text(), QString());
     EXPECT_TRUE(c.card().isVisible());
+
+    // Closing the card during the wait ends it too, long before the converter's time is up.
+    const long long started = c.h.clock.elapsedMs();
+    auto closer = actAfter(c.h.pump, 2000, [&] { c.card().close(); });
+    c.button("Import")->click();
+    EXPECT_LT(c.h.clock.elapsedMs() - started, 10000);
+    EXPECT_FALSE(c.card().isVisible());
+    EXPECT_TRUE(c.h.dialogs.messages.isEmpty());
 }
 
 TEST(ClientCardWindow, AnImportedClientFillsTheCard) {
