@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit21.h"
 #include "Unit9.h"
 
@@ -9,6 +10,7 @@ namespace orvana {
 ProgramWindows::ProgramWindows(const RunnerServices& services)
     : form21_(std::make_unique<TForm21>(services)),
       form9_(std::make_unique<TForm9>(services)),
+      form2_(std::make_unique<TForm2>(services, *form21_)),
       form1_(std::make_unique<TForm1>(services, *form21_)) {
     form21_->setStationChooser(form1_.get());
 }
@@ -18,6 +20,8 @@ ProgramWindows::~ProgramWindows() {
     form21_->setStationChooser(nullptr);
 }
 
-QList<QWidget*> ProgramWindows::all() const { return {form21_.get(), form9_.get(), form1_.get()}; }
+QList<QWidget*> ProgramWindows::all() const {
+    return {form21_.get(), form9_.get(), form2_.get(), form1_.get()};
+}
 
 }  // namespace orvana

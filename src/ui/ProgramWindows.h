@@ -11,6 +11,7 @@ namespace orvana {
 
 class TForm1;
 class TForm9;
+class TForm2;
 class TForm21;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
@@ -27,6 +28,7 @@ public:
     TForm21& Form21() const { return *form21_; }
     TForm9& Form9() const { return *form9_; }
     TForm1& Form1() const { return *form1_; }
+    TForm2& Form2() const { return *form2_; }
 
     // Every window, the main window first, in the order of creation.
     QList<QWidget*> all() const;
@@ -35,6 +37,7 @@ private:
     // Declared in the order of creation; the windows go in the opposite order.
     std::unique_ptr<TForm21> form21_;
     std::unique_ptr<TForm9> form9_;
+    std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
 };
 

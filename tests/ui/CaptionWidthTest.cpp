@@ -15,6 +15,7 @@
 
 #include "ProgramWindows.h"
 #include "Unit9.h"
+#include "Unit2.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -34,6 +35,11 @@ struct WindowCase {
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
     {"TForm9", [](ProgramWindows& w) -> QWidget& { return w.Form9(); }},
+    {"TForm2",
+     [](ProgramWindows& w) -> QWidget& {
+         w.Form2().Language();
+         return w.Form2();
+     }},
     {"TForm1", [](ProgramWindows& w) -> QWidget& { return w.Form1(); }},
 };
 
