@@ -339,6 +339,34 @@ constexpr Message kCatalogue[] = {
      {u"Soubor byl zapsán, ale nelze jej najít.", u"The file was written but cannot be found.",
       u"Die Datei wurde geschrieben, ist aber nicht auffindbar.", u"Filen skrevs men kan inte hittas.",
       u"Файл записан, но не найден."}},
+    // The schedule editor's own messages. 9220: %1 the timing taken out; 9222, 9223: %1 the file, %2 why.
+    {9220,
+     {u"Časování %1 bylo vyjmuto ke změně a dosud nebylo znovu uloženo. Vrátit je zpět beze změny?",
+      u"The timing %1 was taken out for a change and has not been saved again. Put it back unchanged?",
+      u"Das Timing %1 wurde zum Ändern herausgenommen und noch nicht wieder gespeichert. Unverändert "
+      u"zurücklegen?",
+      u"Tidsinställningen %1 togs ut för ändring och har inte sparats igen. Lägga tillbaka den oförändrad?",
+      u"Запись расписания %1 была изъята для изменения и ещё не сохранена заново. Вернуть её без "
+      u"изменений?"}},
+    {9221,
+     {u"Zvolené časování již není mezi časováními této stanice; seznam byl obnoven.",
+      u"The chosen timing is no longer among this station's timings; the list has been refreshed.",
+      u"Das gewählte Timing ist nicht mehr unter den Timings dieser Station; die Liste wurde aktualisiert.",
+      u"Den valda tidsinställningen finns inte längre bland stationens tidsinställningar; listan har "
+      u"uppdaterats.",
+      u"Выбранной записи больше нет среди записей этой станции; список обновлён."}},
+    {9222,
+     {u"Soubor klienta %1 nelze přečíst (%2); klient nebyl otevřen.",
+      u"The client file %1 cannot be read (%2); the client was not opened.",
+      u"Die Klientendatei %1 kann nicht gelesen werden (%2); der Klient wurde nicht geöffnet.",
+      u"Klientfilen %1 kan inte läsas (%2); klienten öppnades inte.",
+      u"Файл клиента %1 не удаётся прочитать (%2); клиент не открыт."}},
+    {9223,
+     {u"Soubor výsledků klienta %1 nelze přečíst (%2); klient nebyl otevřen.",
+      u"The client's results file %1 cannot be read (%2); the client was not opened.",
+      u"Die Ergebnisdatei des Klienten %1 kann nicht gelesen werden (%2); der Klient wurde nicht geöffnet.",
+      u"Klientens resultatfil %1 kan inte läsas (%2); klienten öppnades inte.",
+      u"Файл результатов клиента %1 не удаётся прочитать (%2); клиент не открыт."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),
