@@ -37,21 +37,21 @@ StationRead StationFile::ReadStationFile(const QString& path, const StationFileT
     return read;
 }
 
-bool StationFile::ReplaceStationFile(const QString& path, const StationFileTexts& texts,
-                                     const ScheduleTable& table, const StationReplace& how) {
+StationReplaced StationFile::ReplaceStationFile(const QString& path, const StationFileTexts& texts,
+                                                const ScheduleTable& table, const StationReplace& how) {
     const bool replaced = how.unchanged || replaceWithRetries(path, table);
     if (!replaced) show(texts.stillThere);
     if (how.afterReplace) how.afterReplace();
     if (!replaced) {
         // Left as it was: nothing of the change is stored, and the next refresh works on the old file.
-        if (!how.overwriteWhenStuck) return false;
+        if (!how.overwriteWhenStuck) return StationReplaced::LeftAsItWas;
         overwriteScheduleFile(path, table);
     }
     if (!waitUntilWritten(path)) {
         show(texts.notWritten);
-        return false;
+        return StationReplaced::NotSeen;
     }
-    return true;
+    return StationReplaced::Written;
 }
 
 // The working copy: an old copy goes, then the file is copied until the copy is there. A copy that

@@ -52,6 +52,13 @@ struct StationRead {
     explicit operator bool() const { return copied; }
 };
 
+// How ReplaceStationFile ended.
+enum class StationReplaced {
+    Written,      // the file holds the table
+    LeftAsItWas,  // the file could be neither replaced nor deleted: nothing of the table is stored
+    NotSeen,      // the table was written, but the file was not seen afterwards
+};
+
 // How ReplaceStationFile is to go about it.
 struct StationReplace {
     // The file holds the table already (the caller knows without reading it): nothing is written.
@@ -95,9 +102,9 @@ public:
     // ReplaceStationFile: `table` becomes the file at `path`. A file that can be neither replaced nor
     // deleted within the attempts shows `texts.stillThere` and stays as it was (or is overwritten, see
     // StationReplace); a written file that does not appear within the wait shows `texts.notWritten`.
-    // True when the file holds the table afterwards. A write that fails throws FileError.
-    bool ReplaceStationFile(const QString& path, const StationFileTexts& texts, const ScheduleTable& table,
-                            const StationReplace& how = {});
+    // A write that fails throws FileError.
+    StationReplaced ReplaceStationFile(const QString& path, const StationFileTexts& texts,
+                                       const ScheduleTable& table, const StationReplace& how = {});
 
     // The building blocks.
     // The working copy of `from`: true once a copy made now is there.

@@ -287,7 +287,8 @@ bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& f
         if (!stationFile.ReadStationFile(source, texts, table)) return fail(fileHost.reason());
         host_.timerSouborAll();
         written = true;
-        if (!stationFile.ReplaceStationFile(target, texts, table)) return fail(fileHost.reason());
+        if (stationFile.ReplaceStationFile(target, texts, table) != StationReplaced::Written)
+            return fail(fileHost.reason());
         // The source goes only once the new folder holds the same bytes, read after one more short wait
         // (a share may take a moment to show what it was given).
         host_.timerSouborAll();

@@ -55,7 +55,8 @@ TEST_P(StationFileTest, CopyThatNeverAppearsGivesTheFirstTextAfterTheWait) {
 // A file that can be neither replaced nor deleted stays as it was: nothing of the change is stored.
 TEST_P(StationFileTest, FileThatCannotBeReplacedStaysAsItWas) {
     blockWithFolder(path);
-    EXPECT_FALSE(files.ReplaceStationFile(path, GetParam().texts, tableOf({timing("New", kNoon + 1)})));
+    EXPECT_EQ(files.ReplaceStationFile(path, GetParam().texts, tableOf({timing("New", kNoon + 1)})),
+              StationReplaced::LeftAsItWas);
     EXPECT_EQ(host.messages, QStringList{GetParam().stillThere});
     EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
     EXPECT_TRUE(QFileInfo(root.native(path)).isDir());
@@ -66,7 +67,8 @@ TEST_P(StationFileTest, WrittenFileThatGoesAgainGivesTheThirdText) {
     writeTable(path, {timing("Old", kNoon + 1)});
     StationReplace how;
     how.afterReplace = [&] { deleteFile(path); };  // another program takes it away at once
-    EXPECT_FALSE(files.ReplaceStationFile(path, GetParam().texts, tableOf({timing("New", kNoon + 1)}), how));
+    EXPECT_EQ(files.ReplaceStationFile(path, GetParam().texts, tableOf({timing("New", kNoon + 1)}), how),
+              StationReplaced::NotSeen);
     EXPECT_EQ(host.messages, QStringList{GetParam().notWritten});
     EXPECT_EQ(host.pauses, kFileWaitPauses);
 }
@@ -109,8 +111,9 @@ TEST_F(ChainTest, ReadStationFileLeavesUnusableEntriesOutAndKeepsTheFile) {
 TEST_F(ChainTest, ReplaceStationFilePutsTheTableInPlace) {
     StationFile files{clock, host};
     writeTable(entered("0"), {timing("Old", kNoon + 1)});
-    EXPECT_TRUE(files.ReplaceStationFile(entered("0"), stationfile::kZapsat,
-                                         tableOf({timing("New", kNoon + 1), timing("Two", kNoon + 2)})));
+    EXPECT_EQ(files.ReplaceStationFile(entered("0"), stationfile::kZapsat,
+                                       tableOf({timing("New", kNoon + 1), timing("Two", kNoon + 2)})),
+              StationReplaced::Written);
     EXPECT_EQ(surnames(readTable(entered("0"))), (QStringList{"New", "Two"}));
     EXPECT_TRUE(host.messages.isEmpty());
 }
