@@ -9,6 +9,7 @@
 #include "core/Codes.h"
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
+#include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "editor/Choices.h"
@@ -66,17 +67,6 @@ QString lineAt(const QStringList& lines, int number) {
 bool sameClient(const KlientTiming& a, const KlientTiming& b) {
     return a.pp.sameAs(b.pp) && a.jj.sameAs(b.jj) && a.dnr.sameAs(b.dnr);
 }
-
-class BusyMark {
-public:
-    explicit BusyMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyMark() { flag_ = false; }
-    BusyMark(const BusyMark&) = delete;
-    BusyMark& operator=(const BusyMark&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Refreshes wait while the entered-timings file is read, changed and replaced; the one that fell due
 // meanwhile runs on release.
@@ -149,7 +139,7 @@ void ScheduleEditor::perform(std::function<void()> operation) {
     }
     state_.focus = EditorState::Focus::Unchanged;
     try {
-        BusyMark mark(busy_);
+        ScopedFlag mark(busy_);
         operation();
     } catch (...) {
         queued_.clear();
@@ -266,7 +256,7 @@ void ScheduleEditor::nastav() {
         s.DnyPozadd.items.append(format_.dateText(now + d) + QLatin1Char(' ') +
                                  Denvtydnu(weekdayNumber(now + d), settings.language));
     {
-        BusyMark preparing(preparing_);
+        ScopedFlag preparing(preparing_);
         selectDay(0);
     }
 

@@ -6,6 +6,7 @@
 
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
+#include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
 #include "schedule/DamageReports.h"
@@ -44,18 +45,6 @@ const QString kKon11 = QStringLiteral("Kon11 Konverze 2");
 
 QString mergedPath() { return files::privatePath(files::kMergedTimings); }
 
-// Marks a chain as under way for as long as the guard lives, also when a link throws.
-class RunningMark {
-public:
-    explicit RunningMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningMark() { flag_ = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-
-private:
-    bool& flag_;
-};
-
 // Copies the entries of slots 1..count that `keep` accepts to the same slots of a cleared output, then
 // sorts the output latest first; dropped slots stay empty and sort last, so the kept ones fill 1..kept.
 template <typename Keep>
@@ -80,7 +69,7 @@ MaintenanceChain::MaintenanceChain(const Clock& clock, ChainHost& host)
 
 void MaintenanceChain::run() {
     if (running_) return;
-    RunningMark mark(running_);
+    ScopedFlag mark(running_);
     stopped_ = false;
     haveOldSchedule_ = false;
     mergedInOutput_ = false;
