@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/Codes.h"
 #include "core/DayTime.h"
 #include "core/DriveMap.h"
@@ -222,25 +223,6 @@ void registerAll() {
     add("Part/ListLinesFirstTime", BM_ListLinesFirstTime);
     add("Part/SeradABC", BM_SeradABC);
 }
-
-// The fastest repetition's mean real time per iteration of each benchmark, for the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                const double mean = run.real_accumulated_time / static_cast<double>(run.iterations);
-                const auto [it, fresh] = seconds.emplace(run.run_name.function_name, mean);
-                if (!fresh && mean < it->second) it->second = mean;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double get(const std::string& name) const {
-        const auto it = seconds.find(name);
-        return it == seconds.end() ? 0.0 : it->second;
-    }
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 }  // namespace orvana

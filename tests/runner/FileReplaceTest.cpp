@@ -11,39 +11,23 @@
 #include <functional>
 
 #include "core/FileError.h"
-#include "core/Memo.h"
 #include "core/Files.h"
+#include "core/Memo.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/Protocols.h"
+#include "support/FileStamp.h"
 #include "support/Fixtures.h"
 
 namespace orvana {
 namespace {
 
+using test::FileStamp;
+using test::RenameRefusal;
+using test::stampOf;
+
 const QString kFile = QStringLiteral("C:\\ZivUrIzo9\\dLangv.dat");
-
-struct Stamp {
-    ino_t inode = 0;
-    long long modifiedNs = 0;
-    bool operator==(const Stamp&) const = default;
-};
-
-Stamp stampOf(const QString& native) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(native).constData(), &st) != 0) return {};
-    return {st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
-struct RenameRefusal {
-    explicit RenameRefusal(std::function<bool(const QString&)> refuse) {
-        setRenameRefusalForTests(std::move(refuse));
-    }
-    ~RenameRefusal() { setRenameRefusalForTests({}); }
-    RenameRefusal(const RenameRefusal&) = delete;
-    RenameRefusal& operator=(const RenameRefusal&) = delete;
-};
 
 class FileReplaceTest : public ::testing::Test {
 protected:
@@ -60,7 +44,7 @@ protected:
 
 TEST_F(FileReplaceTest, SameBytesLeaveTheFileUntouchedOtherBytesReplaceIt) {
     writeWholeFile(kFile, QByteArray("\x01\x00\x00\x00", 4));
-    const Stamp first = stampOf(root.native(kFile));
+    const FileStamp first = stampOf(root.native(kFile));
 
     EXPECT_EQ(replaceWholeFile(kFile, QByteArray("\x01\x00\x00\x00", 4)), Replacement::Unchanged);
     SettingsStore::writeInt(files::kLangv, 1);
@@ -106,7 +90,7 @@ TEST_F(FileReplaceTest, ARefusedRenameChangesNothingAndTheWriterWritesInPlace) {
     EXPECT_EQ(readWholeFile(kFile), QByteArray("old"));
     EXPECT_EQ(folderListing(files::kPrivateFolder), QStringList{QStringLiteral("dLangv.dat")});
 
-    const Stamp before = stampOf(root.native(kFile));
+    const FileStamp before = stampOf(root.native(kFile));
     writeWholeFile(kFile, QByteArray("new"));
     EXPECT_EQ(readWholeFile(kFile), QByteArray("new"));
     EXPECT_EQ(stampOf(root.native(kFile)).inode, before.inode);  // the same file, written over

@@ -11,34 +11,12 @@
 
 #include "ChainTestSupport.h"
 #include "core/FileError.h"
+#include "support/FileStamp.h"
 
 namespace orvana::test {
 namespace {
 
 const QString kShared = QStringLiteral("C:\\Shared\\");
-
-// Which file on disk a name stands for, and when it was last written: an untouched file keeps both.
-struct FileStamp {
-    ino_t inode = 0;
-    long long modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& native) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(native).constData(), &st) != 0) return {};
-    return {st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
-// Ends the rename refusal however a test ends.
-struct RenameRefusal {
-    explicit RenameRefusal(std::function<bool(const QString&)> refuse) {
-        setRenameRefusalForTests(std::move(refuse));
-    }
-    ~RenameRefusal() { setRenameRefusalForTests({}); }
-    RenameRefusal(const RenameRefusal&) = delete;
-    RenameRefusal& operator=(const RenameRefusal&) = delete;
-};
 
 class InPlaceTest : public ChainTest {
 protected:
