@@ -7,6 +7,10 @@
 namespace orvana {
 
 bool installInterfaceFont() {
+#ifndef ORVANA_INTERFACE_FONT_DIR
+    // Tahoma is one of Windows' own fonts.
+    return true;
+#else
     static const bool installed = [] {
         const QDir folder(QStringLiteral(ORVANA_INTERFACE_FONT_DIR));
         bool all = true;
@@ -20,6 +24,7 @@ bool installInterfaceFont() {
         return all;
     }();
     return installed;
+#endif
 }
 
 }  // namespace orvana
