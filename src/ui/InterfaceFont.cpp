@@ -14,7 +14,7 @@ bool installInterfaceFont() {
     static const bool installed = [] {
         const QDir folder(QStringLiteral(ORVANA_INTERFACE_FONT_DIR));
         bool all = true;
-        for (const QString file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")}) {
+        for (const QString& file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")}) {
             if (QFontDatabase::addApplicationFont(folder.filePath(file)) < 0) {
                 qWarning("The interface font %s is missing; captions may be cut off.",
                          qPrintable(folder.filePath(file)));

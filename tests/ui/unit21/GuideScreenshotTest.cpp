@@ -39,7 +39,9 @@ TEST(Screenshot, MainWindowInEnglishForTheUserGuide) {
     const QPixmap shot = f.grab();
     ASSERT_FALSE(shot.isNull());
     const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("main-window-en.png"))));
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("main-window-en.png"))));
+    }
     f.hide();
 }
 
