@@ -41,8 +41,14 @@ function(orvana_library name)
   add_library(orvana_${name} STATIC ${sources})
   set(include_root "${CMAKE_BINARY_DIR}/include/${name}")
   file(MAKE_DIRECTORY "${include_root}")
-  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${include_root}/${name}" SYMBOLIC)
-  target_include_directories(orvana_${name} PUBLIC "${include_root}")
+  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${include_root}/${name}" SYMBOLIC RESULT linked)
+  if(linked STREQUAL "0")
+    target_include_directories(orvana_${name} PUBLIC "${include_root}")
+  else()
+    # Windows without the right to make symbolic links: the headers are reached from the parent folder,
+    # which builds the same but no longer stops a wrong include (a build on Linux still does).
+    target_include_directories(orvana_${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  endif()
   orvana_register_folder("${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 

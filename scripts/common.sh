@@ -1,4 +1,5 @@
-# Shared by the scripts: install what the build needs when it is missing.
+# Shared by the scripts: install what the build needs when it is missing (and the packages named as
+# arguments, which one script alone needs).
 set -euo pipefail
 ORVANA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORVANA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
@@ -6,7 +7,7 @@ ORVANA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tool
 
 orvana_install_packages() {
   local missing=()
-  for p in "${ORVANA_PACKAGES[@]}"; do
+  for p in "${ORVANA_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then

@@ -1,13 +1,21 @@
 #include <QApplication>
 #include <QProcess>
 
+#include "EndOnSignal.h"
 #include "InterfaceFont.h"
 #include "ProgramWindows.h"
 #include "QtSeams.h"
 #include "Unit21.h"
+#include "core/BundledFiles.h"
+#include "core/Files.h"
+#include "core/Settings.h"
+#include "core/SettingsFiles.h"
+#include "runner/StartUp.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The desktop finds the program's entry and icon (orvana-timing.desktop) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvana-timing"));
     orvana::installInterfaceFont();
 
     orvana::SystemClock clock;
@@ -20,6 +28,22 @@ int main(int argc, char* argv[]) {
     // question, both shown inside start-up's pauses) is remembered by the lifetime and the main loop
     // never starts.
     orvana::AppLifetime lifetime([] { QCoreApplication::exit(0); });
+    // Asked to end from outside while the main window is being made (its start-up runs then), the program
+    // stops the start-up and, once that has returned, ends as closing the main window would have.
+    bool endedFromOutside = false;
+    orvana::EndOnSignal endOnSignal([&] {
+        endedFromOutside = true;
+        lifetime.endProgram();
+    });
+
+    // The pictures and documents the program brings go where it reads them, before the main window
+    // loads the first of them: an installed program has them in ../share/orvana-timing/PicWovx, a build
+    // folder in PicWovx beside the program. What stands there already is kept.
+    const orvana::BundledFiles::CopyReport bundled = orvana::BundledFiles::copyMissing(
+        orvana::BundledFiles::sourceFolders(QCoreApplication::applicationDirPath()));
+    const QString bundledNotice =
+        orvana::startup::bundledFilesNotice(bundled, orvana::Settings::language().value);
+    if (!bundledNotice.isEmpty()) dialogs.notice(bundledNotice);
 
     orvana::RunnerServices services;
     services.clock = &clock;
@@ -34,9 +58,14 @@ int main(int argc, char* argv[]) {
     {
         orvana::ProgramWindows windows(services);
         if (!lifetime.ending()) {
+            // From here on a request from outside ends the program as closing the main window does.
+            endOnSignal.setEnd([&windows] { windows.Form21().close(); });
             windows.Form21().show();
             result = app.exec();
+        } else if (endedFromOutside) {
+            orvana::deleteFile(orvana::files::privatePath(orvana::files::kRunOVXim));
         }
+        endOnSignal.setEnd([&lifetime] { lifetime.endProgram(); });
     }
     if (lifetime.restartRequested()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     return result;

@@ -405,6 +405,17 @@ constexpr Message kCatalogue[] = {
      {u"zapsanou kopii nelze najít", u"the written copy cannot be found",
       u"die geschriebene Kopie ist nicht auffindbar", u"den skrivna kopian kan inte hittas",
       u"записанная копия не найдена"}},
+    {9300,
+     {u"Obrázky a dokumenty nainstalované s programem se nepodařilo všechny umístit do složky %1: %2 (%3). "
+      u"Program pracuje dál bez nich.",
+      u"The pictures and documents installed with the program could not all be put into %1: %2 (%3). "
+      u"The program works on without them.",
+      u"Die mit dem Programm installierten Bilder und Dokumente konnten nicht alle nach %1 gelegt werden: "
+      u"%2 (%3). Das Programm arbeitet ohne sie weiter.",
+      u"Alla bilder och dokument som installerades med programmet kunde inte läggas i %1: %2 (%3). "
+      u"Programmet arbetar vidare utan dem.",
+      u"Не все изображения и документы, установленные вместе с программой, удалось поместить в папку %1: "
+      u"%2 (%3). Программа продолжает работу без них."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

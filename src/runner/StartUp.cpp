@@ -6,6 +6,7 @@
 #include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/Messages.h"
 
 namespace orvana::startup {
 
@@ -20,6 +21,12 @@ FolderSetting folderSetting(const QString& line, const QString& fallback) {
     const QString folder = SettingsStore::normaliseFolder(line);
     if (!DriveMap::isRootedFolder(folder)) return {fallback, true};
     return {folder, false};
+}
+
+QString bundledFilesNotice(const BundledFiles::CopyReport& report, int language) {
+    if (report.failures.isEmpty()) return QString();
+    const BundledFiles::Failure& first = report.failures.first();
+    return FATisk(kBundledFilesMessage, language).arg(files::kPictureFolder, first.path, first.reason);
 }
 
 QString timingFolderFromLine(const QString& line) {

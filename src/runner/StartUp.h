@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/BundledFiles.h"
+
 namespace orvana::startup {
 
 // The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
@@ -23,6 +25,13 @@ FolderSetting folderSetting(const QString& line, const QString& fallback);
 
 // "The folder %2 in %1 is not used ... the folder %3 is used instead."
 inline constexpr int kRefusedFolderMessage = 9150;
+
+// "The pictures and documents installed with the program could not all be put into %1: %2 (%3). ..."
+inline constexpr int kBundledFilesMessage = 9300;
+
+// What the user is told when the pictures and documents the program brings could not all be put into
+// the picture folder: the folder, the first file or folder that failed and why. Empty when all went well.
+QString bundledFilesNotice(const BundledFiles::CopyReport& report, int language);
 
 // The timing folder AdrSmerP from the first line of 0cestaTime.txt (folderSetting, the private folder as
 // the fallback).

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/FileError.h"
+#include "l10n/Messages.h"
 #include "runner/StartUp.h"
 
 namespace orvana {
@@ -123,6 +124,30 @@ TEST(RefreshGate, AnAbandonedRefreshClearsTheBusyMark) {
     int later = 0;
     gate.run([&] { ++later; });
     EXPECT_EQ(later, 1);
+}
+
+// The user learns which of the program's own files did not arrive, and why, in the language of the
+// station; a copy that went well says nothing.
+TEST(BundledFilesNotice, NamesTheFolderTheFileAndTheReasonInEveryLanguage) {
+    BundledFiles::CopyReport report;
+    report.copied = {QStringLiteral("TherapyL0.png")};
+    EXPECT_TRUE(bundledFilesNotice(report, kLanguageEnglish).isEmpty());
+
+    report.failures = {
+        {QStringLiteral("/usr/share/orvana-timing/PicWovx/TherapyL1.png"),
+         QStringLiteral("Permission denied")},
+        {QStringLiteral("/usr/share/orvana-timing/PicWovx/TherapyL2.png"), QStringLiteral("No space")}};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const QString text = bundledFilesNotice(report, language);
+        EXPECT_NE(text, kUnknownMessage) << language;
+        EXPECT_TRUE(text.contains(QStringLiteral("C:\\ZivUrIzo9\\PicWovx\\"))) << language;
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("/usr/share/orvana-timing/PicWovx/TherapyL1.png (Permission denied)")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('%'))) << text.toStdString();
+    }
+    EXPECT_TRUE(bundledFilesNotice(report, kLanguageEnglish)
+                    .startsWith(QStringLiteral("The pictures and documents installed with the program")));
 }
 
 }  // namespace
