@@ -116,15 +116,22 @@ void TForm8::applyLook() {
 
     const QColor background = s.navyBackground ? kNavy : kLightViolet;
     kit::setBackground(*this, background);
-    // Labels and check boxes stay readable on navy.
-    QPalette text = palette();
-    text.setColor(QPalette::WindowText, s.navyBackground ? Qt::white : Qt::black);
-    setPalette(text);
+    // Labels, check boxes and the refresh group stay readable on navy; the buttons and the scroll bar
+    // keep their own look.
+    const QColor text = s.navyBackground ? Qt::white : Qt::black;
+    QList<QWidget*> captioned{ui_->RefreshGroup};
+    for (QWidget* w : findChildren<QCheckBox*>()) captioned.append(w);
+    for (QWidget* w : findChildren<QLabel*>()) captioned.append(w);
+    for (QWidget* w : captioned) {
+        QPalette look = w->palette();
+        look.setColor(QPalette::WindowText, text);
+        w->setPalette(look);
+    }
     for (const char* name : kLabelFields) {
         auto* field = findChild<QLineEdit*>(QString::fromLatin1(name));
         QPalette look = field->palette();
         look.setColor(QPalette::Base, background);
-        look.setColor(QPalette::Text, s.navyBackground ? Qt::white : Qt::black);
+        look.setColor(QPalette::Text, text);
         field->setPalette(look);
     }
 
