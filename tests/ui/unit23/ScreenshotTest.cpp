@@ -53,7 +53,9 @@ TEST(Screenshot, RunLogViewerNewestFirst) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
     const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) EXPECT_TRUE(shot.save(QDir(dir).filePath(u"run-log.png"_s)));
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"run-log.png"_s)));
+    }
 }
 
 }  // namespace

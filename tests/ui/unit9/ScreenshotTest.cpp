@@ -25,7 +25,9 @@ TEST(Screenshot, LanguageWindow) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
     const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) EXPECT_TRUE(shot.save(QDir(dir).filePath(u"language.png"_s)));
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"language.png"_s)));
+    }
 }
 
 }  // namespace
