@@ -28,6 +28,9 @@ public:
 
     // The station number PCStanice: "0", "1" to "9", or "100" while a secondary station has none.
     virtual QString PCStanice() const = 0;
+    // The settings window sets it when a save changes the station (no timing folder any more, or the
+    // stored number read again).
+    virtual void setPCStanice(const QString& station) = 0;
     // The timing folder AdrSmerP (ending in a backslash) and the client database folder PRSAdresaDBZ.
     virtual QString AdrSmerP() const = 0;
     virtual QString PRSAdresaDBZ() const = 0;

@@ -3,25 +3,34 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit21.h"
+#include "Unit23.h"
+#include "Unit8.h"
 #include "Unit9.h"
 
 namespace orvana {
 
 ProgramWindows::ProgramWindows(const RunnerServices& services)
     : form21_(std::make_unique<TForm21>(services)),
+      form23_(std::make_unique<TForm23>(services)),
+      form8_(std::make_unique<TForm8>(services, *form21_)),
       form9_(std::make_unique<TForm9>(services)),
       form2_(std::make_unique<TForm2>(services, *form21_)),
       form1_(std::make_unique<TForm1>(services, *form21_)) {
     form21_->setStationChooser(form1_.get());
+    form21_->setSettingsWindow(form8_.get());
+    form21_->setRunLogViewer(form23_.get());
+    form8_->setLanguageWindow(form9_.get());
 }
 
 ProgramWindows::~ProgramWindows() {
     // The main window may still be asked for its chooser while it goes.
     form21_->setStationChooser(nullptr);
+    form21_->setSettingsWindow(nullptr);
+    form21_->setRunLogViewer(nullptr);
 }
 
 QList<QWidget*> ProgramWindows::all() const {
-    return {form21_.get(), form9_.get(), form2_.get(), form1_.get()};
+    return {form21_.get(), form23_.get(), form8_.get(), form9_.get(), form2_.get(), form1_.get()};
 }
 
 }  // namespace orvana

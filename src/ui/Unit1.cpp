@@ -40,7 +40,8 @@ void TForm1::SaveClick() {
     deleteFile(privatePath(kWischesMeTim));
     deleteFile(enteredTimings(main_.AdrSmerP(), kPlaceholderStation));
     deleteFile(stationSchedule(kPlaceholderStation));
-    services_.lifetime->endProgram();
+    // The station works under its number from the next start on: the program starts again as it.
+    kit::endAndRestart(*services_.lifetime);
 }
 
 }  // namespace orvana

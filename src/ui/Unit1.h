@@ -15,7 +15,7 @@ namespace orvana {
 class MainWindowLink;
 
 // The station chooser of a secondary station without a number: one of "1" to "9" is chosen, stored
-// in TTNrPC.dat, and the program ends so that the next start works as that station.
+// in TTNrPC.dat, and the program starts again as that station.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:

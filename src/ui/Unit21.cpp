@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Unit1.h"
+#include "Unit23.h"
+#include "Unit8.h"
 #include "core/Codes.h"
 #include "core/DriveMap.h"
 #include "core/FileError.h"
@@ -73,11 +75,13 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     guard_.onClicked(ui_->STOP, [this] { STOPClick(); });
     guard_.onClicked(ui_->Konec, [this] { KonecClick(); });
     guard_.onClicked(ui_->Lost, [this] { LostClick(); });
+    guard_.onClicked(ui_->Setting, [this] { SettingClick(); });
+    guard_.onClicked(ui_->ZabrazStare, [this] { ZabrazStareClick(); });
     // Any change of the check box counts, also one made by the settings window; start-up's own setting
     // is kept out by Startovani.
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
-    // Pridat (the editor), Setting (the settings window) and ZabrazStare (the run log viewer) open
-    // windows that this program does not have yet; the buttons are there and do nothing.
+    // Pridat (the editor) opens a window that this program does not have yet; the button is there and
+    // does nothing.
 
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
@@ -221,6 +225,21 @@ void TForm21::KonecClick() {
 void TForm21::LostClick() {
     const QString log = files::dataPath(files::kLostRunLog);
     if (fileExists(log)) runner_.services.launcher->openDocument(log);
+}
+
+// The settings window is shown first, then filled.
+void TForm21::SettingClick() {
+    if (!settingsWindow_) return;
+    settingsWindow_->show();
+    settingsWindow_->vyplnset();
+}
+
+void TForm21::ZabrazStareClick() {
+    if (!runLogViewer_) return;
+    runLogViewer_->show();
+    runLogViewer_->raise();
+    runLogViewer_->activateWindow();
+    runLogViewer_->Nastav();
 }
 
 void TForm21::PrepisShodneClick() {

@@ -17,6 +17,8 @@ class TForm21;
 namespace orvana {
 
 class TForm1;
+class TForm8;
+class TForm23;
 
 // The main window: it is the program. Its creation runs the start-up sequence (Nastav); it lists the
 // station's runs, keeps the clock, refreshes the station schedule and, on the primary station, performs
@@ -40,6 +42,7 @@ public:
     bool CloudPC() const override { return runner_.CloudPC; }
     void setCloudPC(bool on) override { runner_.CloudPC = on; }
     QString PCStanice() const override { return runner_.PCStanice; }
+    void setPCStanice(const QString& station) override { runner_.PCStanice = station; }
     QString AdrSmerP() const override { return runner_.AdrSmerP; }
     QString PRSAdresaDBZ() const override { return runner_.PRSAdresaDBZ; }
     int Slower1() const override { return runner_.Slower1; }
@@ -53,6 +56,10 @@ public:
     // The station chooser that the chooser step shows; the program creates it after the main window.
     void setStationChooser(TForm1* chooser) { stationChooser_ = chooser; }
     TForm1* stationChooser() const { return stationChooser_; }
+    // The settings window that Setting shows and the run log viewer that ZabrazStare shows; the program
+    // creates them after the main window.
+    void setSettingsWindow(TForm8* settings) { settingsWindow_ = settings; }
+    void setRunLogViewer(TForm23* viewer) { runLogViewer_ = viewer; }
 
     // --- named operations ---
     void CasovacSleep() { runner_.CasovacSleep(); }
@@ -88,6 +95,8 @@ private:
     void STOPClick();
     void KonecClick();
     void LostClick();
+    void SettingClick();
+    void ZabrazStareClick();
     void PrepisShodneClick();
     void Timer1Timer();
     void TimerTherapTimer();
@@ -133,6 +142,8 @@ private:
     AppLifetime::Handle stopAtEnd_;
 
     TForm1* stationChooser_ = nullptr;
+    TForm8* settingsWindow_ = nullptr;
+    TForm23* runLogViewer_ = nullptr;
     std::unique_ptr<TForm1> ownChooser_;  // when the program made none
 };
 

@@ -1,7 +1,5 @@
 #include "Unit9.h"
 
-#include "core/Files.h"
-#include "core/SettingsFiles.h"
 #include "ui_Unit9.h"
 
 namespace orvana {
@@ -43,14 +41,10 @@ void TForm9::OKClick() {
 
 void TForm9::XClick() { logic_.X(); }
 
-// The new language is shown by every window from the next start on: the program ends and starts again.
-// The running marker goes first, as End removes it, so that the new start does not take this one for a
-// program still running.
+// The new language is shown by every window from the next start on: the program starts again in it.
 void TForm9::endAndRestart() {
     close();
-    deleteFile(files::privatePath(files::kRunOVXim));
-    services_.lifetime->requestRestart();
-    services_.lifetime->endProgram();
+    kit::endAndRestart(*services_.lifetime);
 }
 
 }  // namespace orvana

@@ -12,6 +12,8 @@
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit21.h"
+#include "Unit23.h"
+#include "Unit8.h"
 #include "Unit9.h"
 #include "core/AppLifetime.h"
 #include "core/DayTime.h"
@@ -91,6 +93,8 @@ struct MainWindowHarness {
     TForm21& form() { return windows->Form21(); }
     TForm1& chooser() { return windows->Form1(); }
     TForm9& languageWindow() { return windows->Form9(); }
+    TForm8& settingsWindow() { return windows->Form8(); }
+    TForm23& runLogViewer() { return windows->Form23(); }
 
     TempDriveRoot root;
     FakeClock clock;

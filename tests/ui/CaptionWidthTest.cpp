@@ -16,6 +16,8 @@
 #include "ProgramWindows.h"
 #include "Unit9.h"
 #include "Unit2.h"
+#include "Unit23.h"
+#include "Unit8.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -34,6 +36,8 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
+    {"TForm23", [](ProgramWindows& w) -> QWidget& { return w.Form23().Nastav(), w.Form23(); }},
+    {"TForm8", [](ProgramWindows& w) -> QWidget& { return w.Form8().vyplnset(), w.Form8(); }},
     {"TForm9", [](ProgramWindows& w) -> QWidget& { return w.Form9(); }},
     {"TForm2",
      [](ProgramWindows& w) -> QWidget& {

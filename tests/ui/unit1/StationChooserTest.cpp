@@ -48,6 +48,8 @@ TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingN100.dat")));
     EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
     EXPECT_GE(h.ended, 1);
+    // The program starts again as the chosen station, the running marker gone so that it asks nothing.
+    EXPECT_TRUE(h.lifetime->restartRequested());
     EXPECT_FALSE(h.chooser().isVisible());
 
     // The next start works as station 3 in cloud mode, without Play.
@@ -68,6 +70,7 @@ TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
     auto close = actAfter(h.pump, 1500, [&] { h.chooser().close(); });
     h.pump.run(3000);
     EXPECT_EQ(h.ended, 0);
+    EXPECT_FALSE(h.lifetime->restartRequested());
     EXPECT_FALSE(St::exists(files::kTTNrPC));
     EXPECT_EQ(f.PCStanice(), QStringLiteral("100"));
     EXPECT_FALSE(f.ZadatPCStanice().isActive());
@@ -126,8 +129,10 @@ TEST(Stations, NoToTheAlreadyRunningQuestionEndsTheChooserStep) {
     EXPECT_EQ(h.ended, 1);
     EXPECT_TRUE(h.lifetime->ending());
     EXPECT_FALSE(St::exists(files::kTTNrPC));
-    // Ended by the question, not by the chooser: the running marker stays for the next start.
+    // Ended by the question, not by the chooser: the running marker stays for the next start, and the
+    // program does not start again.
     EXPECT_TRUE(St::exists(files::kRunOVXim));
+    EXPECT_FALSE(h.lifetime->restartRequested());
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "Unit23.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "core/SettingsFiles.h"
+#include "ui_Unit23.h"
+
+namespace orvana {
+
+TForm23::TForm23(const RunnerServices& services, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm23), logic_(*services.launcher), guard_(*services.dialogs) {
+    ui_->setupUi(this);
+    // The title names the file shown; the captions of the buttons are the same in every language.
+    setWindowTitle(files::dataPath(files::kRunLog));
+    kit::centreOnDesktop(*this);
+    guard_.onClicked(ui_->Nahoru, [this] {
+        logic_.Nahoru();
+        showLines();
+    });
+    guard_.onClicked(ui_->dolu, [this] {
+        logic_.dolu();
+        showLines();
+    });
+    guard_.onClicked(ui_->Open, [this] { logic_.Open(); });
+    guard_.onClicked(ui_->Konec, [this] { close(); });
+}
+
+TForm23::~TForm23() = default;
+
+void TForm23::Nastav() {
+    guard_.run([this] {
+        // The memo is emptied first, so a log that cannot be read leaves no old lines behind.
+        ui_->MemoZobraz->clear();
+        logic_.Nastav();
+        // Each opening starts from the design, so a second one does not shrink the window again.
+        kit::applyDesignScale(*this,
+                              logic_.state().scaled ? kit::kSmallPixelsPerInch : kit::kDesignPixelsPerInch);
+        placeControls();
+        showLines();
+    });
+}
+
+void TForm23::showLines() {
+    ui_->MemoZobraz->setPlainText(logic_.state().MemoZobraz.join(QLatin1Char('\n')));
+}
+
+void TForm23::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+// The buttons keep their column at the right-hand edge and the log fills the rest, at any size.
+void TForm23::placeControls() {
+    constexpr int kMargin = 2;
+    const int column = width() - ui_->Open->width() - kMargin;
+    for (QPushButton* button : {ui_->Open, ui_->Nahoru, ui_->dolu, ui_->Konec})
+        button->move(column, button->y());
+    ui_->MemoZobraz->setGeometry(0, 0, std::max(column - kMargin, 0), height());
+}
+
+}  // namespace orvana

@@ -1,0 +1,237 @@
+#include "Unit8.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "MainWindowLink.h"
+#include "RadioGroup.h"
+#include "ui_Unit8.h"
+
+namespace orvana {
+
+namespace {
+
+const QColor kLightViolet(147, 147, 255);
+const QColor kNavy(0, 0, 128);
+
+// The short wait of this window.
+constexpr int kTimerSouborMs = 200;
+
+// The edit fields that serve as labels.
+constexpr const char* kLabelFields[] = {"Edit1", "Edit2", "Edit3"};
+
+// The picture that opens the language window: the five languages as small tiles with their codes.
+QPixmap languagePicture(const QSize& size) {
+    static constexpr const char* kCodes[] = {"CS", "EN", "DE", "SV", "RU"};
+    static const QColor kTiles[] = {{215, 20, 26}, {1, 33, 105}, {40, 40, 40}, {0, 106, 167}, {0, 57, 166}};
+    const int count = static_cast<int>(std::size(kCodes));
+    const qreal ratio = 2.0;  // sharp on screens of twice the pixels, and when the design scale shrinks it
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal gap = 1.5;
+    const qreal tile = (size.width() - gap * (count - 1)) / count;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(qRound(size.height() * 0.45));
+    font.setBold(true);
+    p.setFont(font);
+    for (int k = 0; k < count; ++k) {
+        const QRectF r(k * (tile + gap), 0.5, tile, size.height() - 1.0);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+        p.setBrush(kTiles[k]);
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kCodes[k]));
+    }
+    return picture;
+}
+
+}  // namespace
+
+TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+    : QWidget(parent),
+      ui_(new Ui::TForm8),
+      services_(services),
+      main_(main),
+      guard_(*services.dialogs),
+      logic_(*services.dialogs, *services.launcher, *this, *services.clock) {
+    ui_->setupUi(this);
+    for (const char16_t* item : kRefreshItems) ui_->RefreshGroup->addItem(QString::fromUtf16(item));
+    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size()));
+    ui_->Image1->setCursor(Qt::PointingHandCursor);
+    ui_->Image1->installEventFilter(this);
+    kit::showFieldsFromStart(*this);
+    // After an error the controls show the logic's state again, Uloz among them.
+    guard_.setRestore([this] { showState(); });
+
+    const auto operation = [this](void (SettingsWindow::*op)()) {
+        return [this, op] {
+            takeControls();
+            (logic_.*op)();
+            showState();
+        };
+    };
+    guard_.onClicked(ui_->Uloz, operation(&SettingsWindow::Uloz));
+    guard_.onClicked(ui_->Konec, operation(&SettingsWindow::Konec));
+    guard_.onClicked(ui_->VymazatPCStanice, operation(&SettingsWindow::VymazatPCStanice));
+    guard_.onClicked(ui_->BtDBZ, operation(&SettingsWindow::BtDBZClick));
+    guard_.onClicked(ui_->SettingInfo, operation(&SettingsWindow::SettingInfo));
+    // Only the user's click: the window's own showing of the main window's state is no click.
+    guard_.onClicked(ui_->PrepisShodne, operation(&SettingsWindow::PrepisShodneClick));
+    guard_.connect(ui_->VelPism, &QScrollBar::valueChanged, this, [this] {
+        logic_.VelPismChange(ui_->VelPism->value());
+        ui_->UkazatelPismo->setText(logic_.state().UkazatelPismo);
+        ui_->UkazatelPismo->adjustSize();
+    });
+}
+
+TForm8::~TForm8() = default;
+
+// --- fill ---
+
+void TForm8::vyplnset() {
+    guard_.run([this] {
+        logic_.vyplnset();
+        applyLook();
+        showState();
+    });
+    raise();
+    activateWindow();
+}
+
+// The window's scale, colour and captions as the fill found them.
+void TForm8::applyLook() {
+    const SettingsWindowState& s = logic_.state();
+    // Each opening starts from the design, so a second one does not shrink the window again, and a
+    // window once scaled comes back to its design when the switch is off.
+    kit::applyDesignScale(*this, s.scaled ? kit::kSettingsPixelsPerInch : kit::kDesignPixelsPerInch);
+
+    const QColor background = s.navyBackground ? kNavy : kLightViolet;
+    kit::setBackground(*this, background);
+    // Labels, check boxes and the refresh group stay readable on navy; the buttons and the scroll bar
+    // keep their own look.
+    const QColor text = s.navyBackground ? Qt::white : Qt::black;
+    QList<QWidget*> captioned{ui_->RefreshGroup};
+    for (QWidget* w : findChildren<QCheckBox*>()) captioned.append(w);
+    for (QWidget* w : findChildren<QLabel*>()) captioned.append(w);
+    for (QWidget* w : captioned) {
+        QPalette look = w->palette();
+        look.setColor(QPalette::WindowText, text);
+        w->setPalette(look);
+    }
+    for (const char* name : kLabelFields) {
+        auto* field = findChild<QLineEdit*>(QString::fromLatin1(name));
+        QPalette look = field->palette();
+        look.setColor(QPalette::Base, background);
+        look.setColor(QPalette::Text, text);
+        field->setPalette(look);
+    }
+
+    for (const ControlCaption& caption : settingsCaptions(s.language)) {
+        QWidget* control = caption.control == objectName() ? this : findChild<QWidget*>(caption.control);
+        Q_ASSERT_X(control, "TForm8", "the captions name a control the window does not have");
+        if (control) kit::setCaption(*control, caption.text);
+    }
+    // The labels give their left and top; each is as wide as its caption.
+    for (QLabel* label : {ui_->Label3, ui_->Citlivos_popis2, ui_->UkazatelPismo}) label->adjustSize();
+    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size()));
+    kit::centreOnDesktop(*this);
+}
+
+// --- the controls and the logic's state ---
+
+void TForm8::takeControls() {
+    SettingsWindowState& s = logic_.state();
+    s.Cesta = ui_->Cesta->text();
+    s.TextDoEml = ui_->TextDoEml->text();
+    s.CestaDBZ = ui_->CestaDBZ->text();
+    for (const MarkerBox& box : kMarkerBoxes)
+        s.*box.checked = findChild<QCheckBox*>(QString::fromLatin1(box.control))->isChecked();
+    s.PrepisShodne = ui_->PrepisShodne->isChecked();
+    s.RefreshGroup = std::max(ui_->RefreshGroup->itemIndex(), 0);
+    s.VelPism = ui_->VelPism->value();
+    s.PCStaniceCislo = ui_->PCStaniceCislo->text();
+}
+
+// A field is set only when its text differs, so the cursor of a field the user types in stays where it is.
+void TForm8::showState() {
+    const SettingsWindowState& s = logic_.state();
+    const auto setText = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text) field->setText(text);
+    };
+    setText(ui_->Cesta, s.Cesta);
+    setText(ui_->TextDoEml, s.TextDoEml);
+    setText(ui_->CestaDBZ, s.CestaDBZ);
+    setText(ui_->PCStaniceCislo, s.PCStaniceCislo);
+    ui_->CestaDBZ->setVisible(s.CestaDBZVisible);
+    ui_->BtDBZ->setVisible(s.BtDBZVisible);
+    for (const MarkerBox& box : kMarkerBoxes)
+        findChild<QCheckBox*>(QString::fromLatin1(box.control))->setChecked(s.*box.checked);
+    ui_->PrepisShodne->setChecked(s.PrepisShodne);
+    ui_->NewVesion->hide();
+    ui_->RefreshGroup->setItemIndex(s.RefreshGroup);
+    ui_->VelPism->setValue(s.VelPism);
+    ui_->UkazatelPismo->setText(s.UkazatelPismo);
+    ui_->UkazatelPismo->adjustSize();
+    ui_->Uloz->setVisible(s.UlozVisible);
+}
+
+// --- the picture ---
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Image1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        ui_->Image1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        guard_.run([this] { logic_.Image1Click(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- SettingsHost ---
+
+QString TForm8::station() const { return main_.PCStanice(); }
+
+void TForm8::setStation(const QString& station) { main_.setPCStanice(station); }
+
+QString TForm8::clientDatabase() const { return main_.PRSAdresaDBZ(); }
+
+bool TForm8::overwrite() const { return main_.PrepisShodne(); }
+
+void TForm8::setOverwrite(bool on) { main_.setPrepisShodne(on); }
+
+void TForm8::setRefreshIndex(int index) { main_.setRefreshsh(index); }
+
+void TForm8::timerSouborAll() { services_.pump->pause(kTimerSouborMs); }
+
+void TForm8::moveFocus(SettingsField field) {
+    QLineEdit* edit = field == SettingsField::Cesta ? ui_->Cesta : ui_->CestaDBZ;
+    // The field shows what the logic put back before it takes the focus.
+    showState();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void TForm8::showLanguageWindow() {
+    if (!languageWindow_) return;
+    languageWindow_->show();
+    languageWindow_->raise();
+    languageWindow_->activateWindow();
+}
+
+// A changed folder, a confirmed client database or a cleared station works from the next start on: the
+// program starts again with it.
+void TForm8::endAndRestart() {
+    close();
+    kit::endAndRestart(*services_.lifetime);
+}
+
+}  // namespace orvana
