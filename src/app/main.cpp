@@ -19,8 +19,10 @@ int main(int argc, char* argv[]) {
     orvana::installInterfaceFont();
 
     orvana::SystemClock clock;
-    orvana::QtDialogs dialogs;
-    orvana::QtLauncher launcher;
+    // The language is read once: a change of it starts the program again.
+    const int language = orvana::Settings::language().value;
+    orvana::QtDialogs dialogs(language);
+    orvana::QtLauncher launcher(&dialogs, language);
     orvana::SystemRandom random;
     orvana::QtEventPump pump;
     // Leaves every running loop, the pauses' nested ones included. The main loop forgets an earlier
@@ -41,8 +43,7 @@ int main(int argc, char* argv[]) {
     // folder in PicWovx beside the program. What stands there already is kept.
     const orvana::BundledFiles::CopyReport bundled = orvana::BundledFiles::copyMissing(
         orvana::BundledFiles::sourceFolders(QCoreApplication::applicationDirPath()));
-    const QString bundledNotice =
-        orvana::startup::bundledFilesNotice(bundled, orvana::Settings::language().value);
+    const QString bundledNotice = orvana::startup::bundledFilesNotice(bundled, language);
     if (!bundledNotice.isEmpty()) dialogs.notice(bundledNotice);
 
     orvana::RunnerServices services;

@@ -239,6 +239,14 @@ constexpr Message kCatalogue[] = {
       u"trotzdem.",
       u"E-postadressen kunde inte lämnas till e-postprogrammet. Terapin genomförs ändå.",
       u"Не удалось передать адрес электронной почты почтовой программе. Терапия всё равно проводится."}},
+    // The buttons of the program's message boxes, in the program's language rather than the desktop's.
+    {9110, {u"Ano", u"Yes", u"Ja", u"Ja", u"Да"}},
+    {9111, {u"Ne", u"No", u"Nein", u"Nej", u"Нет"}},
+    {9112, {u"OK", u"OK", u"OK", u"OK", u"ОК"}},
+    // The desktop could not open a document or start a program; %1 is the file.
+    {9113,
+     {u"Soubor %1 nelze otevřít.", u"%1 could not be opened.", u"%1 konnte nicht geöffnet werden.",
+      u"%1 kunde inte öppnas.", u"Не удалось открыть %1."}},
     // Reports of damaged input: the program's own numbers. %1, %2, %3 are filled in by the caller.
     {9120,
      {u"Soubor %1 obsahuje nepoužitelná časování (pozice %2): kód opakování nebo délky mimo tabulku nebo "

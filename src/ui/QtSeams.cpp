@@ -1,13 +1,16 @@
 #include "QtSeams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+#include <memory>
 
 #include "core/DriveMap.h"
+#include "l10n/Messages.h"
 
 namespace orvana {
 
@@ -24,14 +27,32 @@ QWidget* QtDialogs::owner() const {
     return active;
 }
 
-void QtDialogs::message(const QString& text) { QMessageBox::information(owner(), kTitle, text); }
-
-bool QtDialogs::confirm(const QString& text) {
-    return QMessageBox::question(owner(), kTitle, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+QMessageBox* QtDialogs::makeBox(QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons, QWidget* parent) const {
+    auto* box = new QMessageBox(icon, kTitle, text, buttons, parent);
+    const std::pair<QMessageBox::StandardButton, int> captions[] = {
+        {QMessageBox::Yes, 9110}, {QMessageBox::No, 9111}, {QMessageBox::Ok, 9112}};
+    for (const auto& [which, number] : captions)
+        if (QAbstractButton* button = box->button(which)) button->setText(FATisk(number, language_));
+    return box;
 }
 
-void QtDialogs::error(const QString& text) { QMessageBox::critical(owner(), kTitle, text); }
+void QtDialogs::message(const QString& text) {
+    std::unique_ptr<QMessageBox> box(makeBox(QMessageBox::Information, text, QMessageBox::Ok, owner()));
+    box->exec();
+}
+
+bool QtDialogs::confirm(const QString& text) {
+    std::unique_ptr<QMessageBox> box(
+        makeBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, owner()));
+    box->setDefaultButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::error(const QString& text) {
+    std::unique_ptr<QMessageBox> box(makeBox(QMessageBox::Critical, text, QMessageBox::Ok, owner()));
+    box->exec();
+}
 
 QtDialogs::~QtDialogs() {
     for (const QPointer<QMessageBox>& box : std::as_const(notices_)) delete box.data();
@@ -42,7 +63,7 @@ void QtDialogs::notice(const QString& text) {
     if (notices_.contains(text)) return;
     // No parent: a notice outlives whichever window was active, and does not keep the program from
     // ending when the main window closes.
-    auto* box = new QMessageBox(QMessageBox::Information, kTitle, text, QMessageBox::Ok);
+    QMessageBox* box = makeBox(QMessageBox::Information, text, QMessageBox::Ok, nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::NonModal);
@@ -55,11 +76,16 @@ QString QtDialogs::openFile(const QString& folder, const QString& filter) {
 }
 
 void QtLauncher::openDocument(const QString& storedPath) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(DriveMap::toNative(storedPath)));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(DriveMap::toNative(storedPath))))
+        reportFailure(storedPath);
 }
 
 void QtLauncher::startProgram(const QString& storedPath) {
-    QProcess::startDetached(DriveMap::toNative(storedPath), QStringList());
+    if (!QProcess::startDetached(DriveMap::toNative(storedPath), QStringList())) reportFailure(storedPath);
+}
+
+void QtLauncher::reportFailure(const QString& storedPath) {
+    if (report_) report_->notice(FATisk(9113, language_).arg(storedPath));
 }
 
 }  // namespace orvana

@@ -12,6 +12,8 @@ namespace orvana {
 class QtDialogs : public Dialogs {
 public:
     QtDialogs() = default;
+    // The language of the boxes' buttons (the program's, 0..4); Czech until set.
+    explicit QtDialogs(int language) : language_(language) {}
     QtDialogs(const QtDialogs&) = delete;
     QtDialogs& operator=(const QtDialogs&) = delete;
     ~QtDialogs() override;
@@ -22,17 +24,31 @@ public:
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
+    int language() const { return language_; }
+
 private:
     QWidget* owner() const;
+    // A box with the buttons in the program's language; the caller shows it.
+    QMessageBox* makeBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                         QWidget* parent) const;
+    int language_ = 0;
     // The notice boxes open now, by their text; a closed box deletes itself and drops out.
     QHash<QString, QPointer<QMessageBox>> notices_;
 };
 
 // The desktop's "Open" action for documents, and programs started directly (no shell, no arguments).
+// A document or program the desktop cannot open is reported (message 9113) instead of failing silently.
 class QtLauncher : public Launcher {
 public:
+    QtLauncher() = default;
+    explicit QtLauncher(Dialogs* report, int language = 0) : report_(report), language_(language) {}
     void openDocument(const QString& storedPath) override;
     void startProgram(const QString& storedPath) override;
+
+private:
+    void reportFailure(const QString& storedPath);
+    Dialogs* report_ = nullptr;
+    int language_ = 0;
 };
 
 }  // namespace orvana

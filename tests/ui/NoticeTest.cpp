@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "QtSeams.h"
 
@@ -64,6 +66,50 @@ TEST(Notices, ReturnAtOnceAndShowOneBoxPerDistinctText) {
     // The boxes go with the dialogs that opened them.
     deleteClosedBoxes();
     EXPECT_TRUE(openBoxes().isEmpty());
+}
+
+// The boxes speak the program's language, buttons included, whatever the desktop's language is.
+TEST(Notices, ButtonsAreInTheProgramsLanguage) {
+    ensureApplication();
+    struct Case {
+        int language;
+        QString yes, no, ok;
+    };
+    const Case cases[] = {{0, "Ano", "Ne", "OK"}, {2, "Ja", "Nein", "OK"}, {4, "Да", "Нет", "ОК"}};
+    for (const Case& c : cases) {
+        QtDialogs dialogs(c.language);
+        dialogs.notice(QStringLiteral("Notice"));
+        const QList<QMessageBox*> boxes = openBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.front()->button(QMessageBox::Ok)->text(), c.ok);
+
+        // A question waits for its answer: read its buttons, then answer No.
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        });
+        EXPECT_FALSE(dialogs.confirm(QStringLiteral("Delete?")));
+        EXPECT_EQ(seen, (QStringList{c.yes, c.no})) << "language " << c.language;
+    }
+    deleteClosedBoxes();
+}
+
+// A document the desktop cannot open is reported, not dropped without a word.
+TEST(Notices, ADocumentThatCannotBeOpenedIsReported) {
+    ensureApplication();
+    {
+        QtDialogs dialogs(1);
+        QtLauncher launcher(&dialogs, 1);
+        launcher.startProgram(QStringLiteral("/nonexistent/orvana-no-such-program"));
+        const QList<QMessageBox*> boxes = openBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.front()->text(),
+                  QStringLiteral("/nonexistent/orvana-no-such-program could not be opened."));
+    }
+    deleteClosedBoxes();
 }
 
 }  // namespace
