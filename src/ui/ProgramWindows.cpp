@@ -3,25 +3,34 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit21.h"
+#include "Unit22.h"
 #include "Unit9.h"
 
 namespace orvana {
 
 ProgramWindows::ProgramWindows(const RunnerServices& services)
     : form21_(std::make_unique<TForm21>(services)),
+      form22_(std::make_unique<TForm22>(services, *form21_)),
+      // TForm23 and TForm8 are created here, in this order.
       form9_(std::make_unique<TForm9>(services)),
       form2_(std::make_unique<TForm2>(services, *form21_)),
       form1_(std::make_unique<TForm1>(services, *form21_)) {
     form21_->setStationChooser(form1_.get());
+    form21_->setEditorOpener([editor = form22_.get()] { editor->Nastav(); });
+    // The editor's Novy shows the card; a client the card saves opens in the editor at once.
+    form22_->setClientCard(form2_.get());
+    form2_->setOpenInEditor([editor = form22_.get()] { editor->Otevrit(); });
 }
 
 ProgramWindows::~ProgramWindows() {
     // The main window may still be asked for its chooser while it goes.
     form21_->setStationChooser(nullptr);
+    form21_->setEditorOpener({});
+    form2_->setOpenInEditor({});
 }
 
 QList<QWidget*> ProgramWindows::all() const {
-    return {form21_.get(), form9_.get(), form2_.get(), form1_.get()};
+    return {form21_.get(), form22_.get(), form9_.get(), form2_.get(), form1_.get()};
 }
 
 }  // namespace orvana

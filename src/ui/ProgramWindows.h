@@ -13,6 +13,7 @@ class TForm1;
 class TForm9;
 class TForm2;
 class TForm21;
+class TForm22;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
 // start-up sequence), then the others, each given the seams and the link to the main window. The
@@ -26,6 +27,7 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     TForm21& Form21() const { return *form21_; }
+    TForm22& Form22() const { return *form22_; }
     TForm9& Form9() const { return *form9_; }
     TForm1& Form1() const { return *form1_; }
     TForm2& Form2() const { return *form2_; }
@@ -36,6 +38,8 @@ public:
 private:
     // Declared in the order of creation; the windows go in the opposite order.
     std::unique_ptr<TForm21> form21_;
+    std::unique_ptr<TForm22> form22_;
+    // The run log viewer (TForm23) and the settings window (TForm8) come here.
     std::unique_ptr<TForm9> form9_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;

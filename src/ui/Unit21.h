@@ -36,6 +36,9 @@ public:
     // --- MainWindowLink ---
     void NaCtiData() override;
     bool NaCtiDataBusy() const override { return runner_.NaCtiDataBusy(); }
+    void holdRefreshes() override { runner_.holdRefreshes(); }
+    void releaseRefreshes() override { runner_.releaseRefreshes(); }
+    void runWhenRefreshed(std::function<void()> operation) override;
     bool JeTiming() const override { return runner_.JeTiming; }
     bool CloudPC() const override { return runner_.CloudPC; }
     void setCloudPC(bool on) override { runner_.CloudPC = on; }
@@ -53,6 +56,9 @@ public:
     // The station chooser that the chooser step shows; the program creates it after the main window.
     void setStationChooser(TForm1* chooser) { stationChooser_ = chooser; }
     TForm1* stationChooser() const { return stationChooser_; }
+    // Shows the editor and prepares it (its Nastav): what Pridat opens; the program sets it once the
+    // editor exists.
+    void setEditorOpener(std::function<void()> open) { openEditor_ = std::move(open); }
 
     // --- named operations ---
     void CasovacSleep() { runner_.CasovacSleep(); }
@@ -95,6 +101,7 @@ private:
     void TimerPocetOkenTimer();
     void StartcasovaniTimer();
     void PlayLaterTimer();  // a Play pressed during a refresh, taken after it
+    void PridatClick();
     // Play pressed by a timer, as a user would press it.
     void pressPlay();
 
@@ -133,6 +140,7 @@ private:
     AppLifetime::Handle stopAtEnd_;
 
     TForm1* stationChooser_ = nullptr;
+    std::function<void()> openEditor_;
     std::unique_ptr<TForm1> ownChooser_;  // when the program made none
 };
 

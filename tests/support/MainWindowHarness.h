@@ -12,6 +12,7 @@
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit21.h"
+#include "Unit22.h"
 #include "Unit9.h"
 #include "core/AppLifetime.h"
 #include "core/DayTime.h"
@@ -89,6 +90,7 @@ struct MainWindowHarness {
     void stop() { windows.reset(); }
 
     TForm21& form() { return windows->Form21(); }
+    TForm22& editorWindow() { return windows->Form22(); }
     TForm1& chooser() { return windows->Form1(); }
     TForm9& languageWindow() { return windows->Form9(); }
 

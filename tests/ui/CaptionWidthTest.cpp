@@ -16,6 +16,7 @@
 #include "ProgramWindows.h"
 #include "Unit9.h"
 #include "Unit2.h"
+#include "Unit22.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -34,6 +35,11 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
+    {"TForm22",
+     [](ProgramWindows& w) -> QWidget& {
+         w.Form22().Nastav();
+         return w.Form22();
+     }},
     {"TForm9", [](ProgramWindows& w) -> QWidget& { return w.Form9(); }},
     {"TForm2",
      [](ProgramWindows& w) -> QWidget& {
