@@ -86,6 +86,8 @@ private:
     AppLifetime::Handle settleAtEnd_;
     // The controls are being set from the editor's state: their signals are no user's picks.
     bool showing_ = false;
+    // The second size: the radio items' own size.
+    int secondPoints_ = 8;
     EditorState::Focus focusShown_ = EditorState::Focus::Unchanged;
     QStringList dayLinesShown_;
 };
