@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 #include "MainWindowLink.h"
@@ -34,18 +34,18 @@ namespace {
 
 namespace St = SettingsStore;
 
-constexpr kit::Caption kCaptions[] = {
-    {"TForm22", 2091},    {"Otevrit", 202},   {"PersonL", 2005},       {"Datum_popis", 150},
-    {"Pocetzazn_popis", 2031}, {"DeleteKr1", 2032}, {"DeleteKomplKl", 2033}, {"DeleteAll", 2034},
-    {"Konec", 2002},      {"TKazdyden", 2041}, {"DelkaDokud", 2046},   {"Zapsat", 207}};
+constexpr kit::Caption kCaptions[] = {{"TForm22", 2091},       {"Otevrit", 202},          {"PersonL", 2005},
+                                      {"Datum_popis", 150},    {"Pocetzazn_popis", 2031}, {"DeleteKr1", 2032},
+                                      {"DeleteKomplKl", 2033}, {"DeleteAll", 2034},       {"Konec", 2002},
+                                      {"TKazdyden", 2041},     {"DelkaDokud", 2046},      {"Zapsat", 207}};
 
 // The controls in the text size, in the second size (the text size capped at 10) and in 8 points.
-constexpr const char* kTextSizeControls[] = {"Otevrit",   "Novy",      "Konec",       "ClearKlient",
-                                             "Zapsat",    "PrepnoutCloud", "Datum_Naroz", "Pocetzazn",
-                                             "Jmeno",     "Prijmeni",  "adresaAktTE", "poznTE"};
-constexpr const char* kSecondSizeControls[] = {"ZkouskaEMail", "PersonL",       "Datum_popis", "Telefon_popis",
-                                               "Email_Popis",  "Pocetzazn_popis", "Telefon",   "Email",
-                                               "TKazdyden",    "DelkaDokud",    "DnyPozadd"};
+constexpr const char* kTextSizeControls[] = {"Otevrit", "Novy",          "Konec",       "ClearKlient",
+                                             "Zapsat",  "PrepnoutCloud", "Datum_Naroz", "Pocetzazn",
+                                             "Jmeno",   "Prijmeni",      "adresaAktTE", "poznTE"};
+constexpr const char* kSecondSizeControls[] = {
+    "ZkouskaEMail", "PersonL", "Datum_popis", "Telefon_popis", "Email_Popis", "Pocetzazn_popis",
+    "Telefon",      "Email",   "TKazdyden",   "DelkaDokud",    "DnyPozadd"};
 constexpr const char* kFixedSizeControls[] = {"Upravit", "DeleteKr1", "DeleteKomplKl", "DeleteAll"};
 constexpr int kFixedPoints = 8;
 
@@ -68,7 +68,11 @@ void chooseLine(QAbstractItemView& list, int row) {
     QAbstractItemModel* model = list.model();
     const QModelIndex index = row >= 0 && row < model->rowCount() ? model->index(row, 0) : QModelIndex();
     if (index.isValid()) {
-        if (selectedRow(list) != row) list.setCurrentIndex(index);
+        // A line the window chooses (the slot chosen again after a save) is shown in the middle.
+        if (selectedRow(list) != row) {
+            list.setCurrentIndex(index);
+            list.scrollTo(index, QAbstractItemView::PositionAtCenter);
+        }
     } else if (selectedRow(list) >= 0 || list.currentIndex().isValid()) {
         list.selectionModel()->clear();
     }
@@ -207,8 +211,10 @@ TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* 
     connectLinePick(*ui_->SeznamprehlKr, [this](int row) { editor_.SeznamprehlKrClick(row); });
 
     // The editable client fields: what the user types.
-    connect(ui_->Telefon, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.setTelefon(text); });
-    connect(ui_->Email, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.setEmail(text); });
+    connect(ui_->Telefon, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.setTelefon(text); });
+    connect(ui_->Email, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.setEmail(text); });
 
     // A timing taken out and not saved again is offered back before the program ends.
     if (AppLifetime* lifetime = services_.lifetime)
@@ -228,7 +234,8 @@ TForm22::~TForm22() {
 
 void TForm22::FormCreate() {
     if (St::exists(files::kScaleWindows))
-        kit::applyDesignScale(*this, kit::kSmallPixelsPerInch, QSize(editor::kScaledWidth, editor::kScaledHeight));
+        kit::applyDesignScale(*this, kit::kSmallPixelsPerInch,
+                              QSize(editor::kScaledWidth, editor::kScaledHeight));
     else
         kit::centreOnDesktop(*this);
 

@@ -5,13 +5,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 
 #include "RadioGroup.h"
 #include "Unit2.h"
@@ -34,7 +34,9 @@ inline const QString kEnteredTimings = u"C:\\ZivUrIzo9\\TTimingN0.dat"_s;
 
 // The program started in a language, its editor opened by the main window's Pridat as the user opens it.
 struct EditorHarness {
-    explicit EditorHarness(int language = kLanguageEnglish) { SettingsStore::writeInt(files::kLangv, language); }
+    explicit EditorHarness(int language = kLanguageEnglish) {
+        SettingsStore::writeInt(files::kLangv, language);
+    }
 
     void start() { h.start(); }
     void open() { press(h.form(), "Pridat"); }
@@ -56,11 +58,11 @@ struct EditorHarness {
     static void clickLine(QAbstractItemView& view, int row) {
         const QModelIndex index = view.model()->index(row, 0);
         ASSERT_TRUE(index.isValid()) << row;
-        view.scrollTo(index);
+        view.scrollTo(index, QAbstractItemView::PositionAtCenter);
         const QPoint at = view.visualRect(index).center();
         QWidget* viewport = view.viewport();
-        QMouseEvent pressed(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
+        QMouseEvent pressed(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &pressed);
         QMouseEvent released(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
                              Qt::NoButton, Qt::NoModifier);

@@ -54,7 +54,8 @@ TEST(EditorWindow, PridatOpensItPreparedForToday) {
     EXPECT_EQ(e.lines("Seznamprehled").size(), 144 - 61);
     EXPECT_EQ(e.editor().editor().state().PcUmazlych, 61);
     // Only on a secondary station, with the e-mail hand-off or cloud mode switched on.
-    for (const char* hidden : {"Novy", "ZkouskaEMail", "PrepnoutCloud"}) EXPECT_TRUE(e.button(hidden)->isHidden()) << hidden;
+    for (const char* hidden : {"Novy", "ZkouskaEMail", "PrepnoutCloud"})
+        EXPECT_TRUE(e.button(hidden)->isHidden()) << hidden;
     EXPECT_EQ(e.editor().focusWidget(), e.button("Otevrit"));
 }
 
@@ -93,7 +94,8 @@ TEST(EditorWindow, TheMainPathFromAClientToItsRunsAndBack) {
     EXPECT_LE(entered[1].pom, 417);
     // The runs: in the day overview at 09:00 (the slot still chosen), in the timing list and in the
     // main window's list.
-    EXPECT_TRUE(e.lines("Seznamprehled")[54].contains(u"Horáková.Jana.85/"_s)) << show(e.lines("Seznamprehled")[54]);
+    EXPECT_TRUE(e.lines("Seznamprehled")[54].contains(u"Horáková.Jana.85/"_s))
+        << show(e.lines("Seznamprehled")[54]);
     EXPECT_EQ(e.list("Seznamprehled")->currentIndex().row(), 54);
     ASSERT_EQ(e.lines("SeznamprehlKr").size(), 1);
     EXPECT_TRUE(e.lines("SeznamprehlKr")[0].startsWith(u"Horáková     Jana     12.04.1985     "_s))
@@ -158,9 +160,10 @@ TEST(EditorWindow, TheTimingListClickRulesThroughTheMouse) {
     EditorHarness e;
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
     St::createFolder(u"C:\\ZivUrIzo9"_s);
-    writeTable(kEnteredTimings, {clientEntry(u"Cerna"_s, u"Eva"_s, u"01.01.1970"_s, {}, {}, {}, tomorrow + 0.5, 7, 6),
-                                 clientEntry(u"Bila"_s, u"Ada"_s, u"02.02.1980"_s, {}, {}, {}, tomorrow + 0.25),
-                                 clientEntry(u"Adamova"_s, u"Iva"_s, u"03.03.1990"_s, {}, {}, {}, tomorrow + 0.75)});
+    writeTable(kEnteredTimings,
+               {clientEntry(u"Cerna"_s, u"Eva"_s, u"01.01.1970"_s, {}, {}, {}, tomorrow + 0.5, 7, 6),
+                clientEntry(u"Bila"_s, u"Ada"_s, u"02.02.1980"_s, {}, {}, {}, tomorrow + 0.25),
+                clientEntry(u"Adamova"_s, u"Iva"_s, u"03.03.1990"_s, {}, {}, {}, tomorrow + 0.75)});
     e.start();
     e.open();
     ASSERT_EQ(e.lines("SeznamprehlKr").size(), 3);
@@ -187,7 +190,8 @@ TEST(EditorWindow, TheTimingListIsOneModelResetNotALineByLineFill) {
     St::createFolder(u"C:\\ZivUrIzo9"_s);
     std::vector<KlientTiming> timings;
     for (int i = 0; i < 2000; ++i)
-        timings.push_back(entry(u"Client"_s + QString::number(i).rightJustified(4, u'0'), u"Eva"_s, tomorrow + (i % 140) / 144.0));
+        timings.push_back(entry(u"Client"_s + QString::number(i).rightJustified(4, u'0'), u"Eva"_s,
+                                tomorrow + (i % 140) / 144.0));
     writeTable(kEnteredTimings, timings);
     e.start();
     QAbstractItemModel* model = e.list("SeznamprehlKr")->model();
@@ -337,6 +341,13 @@ TEST(EditorWindow, TheSmallerWindowAt75PixelsPerInch) {
     const int W = e.editor().frameGeometry().width();
     EXPECT_EQ(e.button("ClearKlient")->x(), std::lround(0.33 * W));
     EXPECT_EQ(e.group("TKazdyden")->x(), W - e.group("TKazdyden")->width() - 30);
+    // The day list's lines do not overlap: a line is as high as its font's.
+    QAbstractItemView& days = *e.list("Seznamprehled");
+    ASSERT_GT(days.model()->rowCount(), 1);
+    const QRect first = days.visualRect(days.model()->index(0, 0));
+    const QRect second = days.visualRect(days.model()->index(1, 0));
+    EXPECT_GE(second.top() - first.top(), QFontMetrics(days.font()).height())
+        << days.font().pointSizeF() << " " << days.viewport()->font().pointSizeF();
     // Every control lies inside the window.
     for (QWidget* control : e.editor().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisible())
@@ -369,9 +380,10 @@ TEST(EditorWindow, InTheSmallerWindowEveryCaptionFitsInEveryLanguage) {
             // The longest Russian weekdays ("18.3.2024 Понедельник") need a few pixels more than the
             // smaller window's day items have even at the smallest size; they lose the edge of their
             // last letter.
-            const bool longestDay = language == kLanguageRussian && r->objectName().startsWith(u"DnyPozadd"_s) &&
-                                    r->font().pointSize() == 6;
-            EXPECT_LE(needed, r->width() + (longestDay ? 4 : 0)) << show(r->objectName()) << " " << show(r->text());
+            const bool longestDay = language == kLanguageRussian &&
+                                    r->objectName().startsWith(u"DnyPozadd"_s) && r->font().pointSize() == 6;
+            EXPECT_LE(needed, r->width() + (longestDay ? 4 : 0))
+                << show(r->objectName()) << " " << show(r->text());
         }
         // The items of one group share one size.
         for (const char* name : {"DnyPozadd", "TKazdyden", "DelkaDokud"}) {

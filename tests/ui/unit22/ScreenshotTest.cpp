@@ -60,7 +60,8 @@ TEST(Screenshot, EditorWithAClientAndPlannedRuns) {
         e.pick("TKazdyden", 7);
         e.pick("DelkaDokud", 3);
         EXPECT_TRUE(e.h.dialogs.errors.isEmpty()) << show(e.h.dialogs.errors.join(u'\n'));
-        EXPECT_TRUE(e.lines("Seznamprehled")[51].contains(u"Svobodová.Eva.62/ Novotn.Kl.90/ Dvořák.Pr.78/"_s)) << show(e.lines("Seznamprehled")[51]);
+        EXPECT_TRUE(e.lines("Seznamprehled")[51].contains(u"Svobodová.Eva.62/ Novotn.Kl.90/ Dvořák.Pr.78/"_s))
+            << show(e.lines("Seznamprehled")[51]);
         EXPECT_EQ(e.lines("SeznamprehlKr").size(), 6);
         for (const char* name : {"Prijmeni", "Email", "DnyzobrazPopis"})
             EXPECT_EQ(e.edit(name)->cursorPosition(), 0) << name;
