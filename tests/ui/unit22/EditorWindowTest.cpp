@@ -156,6 +156,35 @@ TEST(EditorWindow, TheMainPathFromAClientToItsRunsAndBack) {
     EXPECT_TRUE(e.h.dialogs.errors.isEmpty()) << show(e.h.dialogs.errors.join(u'\n'));
 }
 
+// Save pressed while the main window's refresh is in one of its pauses: the save waits for the refresh
+// and then runs, from the event loop, once.
+TEST(EditorWindow, ASaveAskedForDuringARefreshRunsAfterIt) {
+    EditorHarness e;
+    e.start();
+    e.open();
+    e.openClient(u"Horáková"_s, u"Jana"_s, u"12.04.1985"_s);
+    e.pick("DnyPozadd", 1);
+    e.clickSlot(54);
+    int enteredDuringRefresh = -1;
+    bool refreshRunning = false;
+    const auto click = actAfter(e.h.pump, 50, [&] {
+        refreshRunning = e.h.form().NaCtiDataBusy();
+        e.click("Zapsat");
+        enteredDuringRefresh = EditorHarness::entered().count();
+    });
+    // The overwrite check box changed: the main window refreshes.
+    e.h.form().setPrepisShodne(!e.h.form().PrepisShodne());
+    EXPECT_TRUE(refreshRunning);
+    EXPECT_EQ(enteredDuringRefresh, 0);
+    EXPECT_EQ(EditorHarness::entered().count(), 0);
+    e.h.pump.run(10);
+    EXPECT_EQ(EditorHarness::entered().count(), 1);
+    EXPECT_TRUE(e.lines("Seznamprehled")[54].contains(u"Horáková.Jana.85/"_s));
+    e.h.pump.run(1000);
+    EXPECT_EQ(EditorHarness::entered().count(), 1);
+    EXPECT_TRUE(e.h.dialogs.errors.isEmpty()) << show(e.h.dialogs.errors.join(u'\n'));
+}
+
 TEST(EditorWindow, TheTimingListClickRulesThroughTheMouse) {
     EditorHarness e;
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
