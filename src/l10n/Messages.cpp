@@ -151,9 +151,8 @@ constexpr Message kCatalogue[] = {
      {u"Přeplněná paměť, nejprve nutno uvolnít místo.", u"Out of memory, first free space.",
       u"Speicher voll, zuerst Platz freigeben.", u"Minnet är fullt, frigör först utrymme.",
       u"Память переполнена, сначала освободите место."}},
-    {2046,
-     {u"Délka opakování", u"Length of repetition", u"Dauer der Wiederholung", u"Upprepningens längd",
-      u"Продолжительность повторения"}},
+    // The editor's duration group is narrow: its German and Russian titles are the short words.
+    {2046, {u"Délka opakování", u"Length of repetition", u"Dauer", u"Upprepningens längd", u"Длительность"}},
     {2050, {u"1 hodina", u"1 Hour", u"1 Stunde", u"1 timme", u"1 час"}},
     {2051, {u"2 hodiny", u"2 Hours", u"2 Stunden", u"2 timmar", u"2 часа"}},
     {2052, {u"3 hodiny", u"3 Hours", u"3 Stunden", u"3 timmar", u"3 часа"}},

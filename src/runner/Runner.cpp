@@ -1,6 +1,7 @@
 #include "runner/Runner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/FileError.h"
 #include "core/ScheduleFile.h"
@@ -198,6 +199,11 @@ void Runner::lostRunPass(const QString& schedule) {
 // --- refresh ---
 
 void Runner::NaCtiData() {
+    // However the refresh ends, what waited for it goes on after it.
+    struct AfterRefresh {
+        Runner& runner;
+        ~AfterRefresh() { runner.scheduleWhenRefreshed(); }
+    } after{*this};
     refreshGate.run([this] {
         RefreshNacti = true;
         pocitadlo = 0;
@@ -232,6 +238,41 @@ void Runner::NaCtiData() {
         host_.restoreWindow();
         services.pump->processEvents();
     });
+}
+
+void Runner::releaseRefreshes() {
+    if (refreshGate.release()) NaCtiData();
+}
+
+void Runner::runWhenRefreshed(std::function<void()> operation) {
+    whenRefreshed_.push_back(std::move(operation));
+    scheduleWhenRefreshed();
+}
+
+void Runner::scheduleWhenRefreshed() {
+    if (refreshGate.busy() || whenRefreshed_.empty()) return;
+    if (!whenRefreshedTimer_)
+        whenRefreshedTimer_ = services.pump->createTimer([this] {
+            whenRefreshedTimer_->stop();
+            // A refresh started meanwhile: its end schedules them again.
+            if (refreshGate.busy()) return;
+            std::vector<std::function<void()>> operations;
+            operations.swap(whenRefreshed_);
+            for (const auto& operation : operations) operation();
+        });
+    if (!whenRefreshedTimer_->isActive()) whenRefreshedTimer_->start(0);
+}
+
+void Runner::clockTick() {
+    const double now = services.clock->now();
+    if (startup::dailyReloadDue(now - std::floor(now), sekanec)) {
+        NaCtiData();
+        pocitadlo = 0;
+    }
+    if (startup::periodicRefreshDue(Refreshsh, pocitadlo)) {
+        NaCtiData();
+        pocitadlo = 0;
+    }
 }
 
 // Runs that a refresh took out of the station schedule unperformed go to the lost-run log, and to their

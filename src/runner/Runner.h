@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/KlientTiming.h"
@@ -82,6 +83,20 @@ public:
     // run once after it.
     void NaCtiData();
     bool NaCtiDataBusy() const { return refreshGate.busy(); }
+
+    // --- the refresh and the editor ---
+    // While held, a refresh that falls due (the clock's, Play's, a setting's) is not started but noted,
+    // and runs once when the last hold is released. The editor holds refreshes while it reads, changes
+    // and replaces the entered-timings file, whose working copy TTimingX.dat the refresh uses too. Holds
+    // nest.
+    void holdRefreshes() { refreshGate.hold(); }
+    void releaseRefreshes();
+    // Runs `operation` once no refresh runs: from the window's event loop at its next turn, never inside
+    // a refresh's pauses. An editor operation asked for during a refresh (a click inside one of its
+    // pauses) comes back this way.
+    void runWhenRefreshed(std::function<void()> operation);
+    // The clock's tick (Timer1): the daily reload just after midnight and the periodic refresh.
+    void clockTick();
 
     // --- pauses ---
     void CasovacSleep();
@@ -181,8 +196,13 @@ private:
     // A damaged setting reads as its default and is reported once while the program runs.
     int takeSetting(const QString& name, const SettingValue& setting);
 
+    // Hands the operations that waited for the refresh to the event loop once no refresh runs.
+    void scheduleWhenRefreshed();
+
     RunnerHost& host_;
     damage::ReportedOnce reportedDamage_;
+    std::vector<std::function<void()>> whenRefreshed_;
+    std::unique_ptr<PumpTimer> whenRefreshedTimer_;
 };
 
 }  // namespace orvana

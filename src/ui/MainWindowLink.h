@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace orvana {
 
@@ -18,6 +19,13 @@ public:
     virtual void NaCtiData() = 0;
     // A refresh is under way (the busy state of NaCtiData); the editor waits while it is.
     virtual bool NaCtiDataBusy() const = 0;
+    // While held, a refresh that falls due is noted and runs once when the last hold is released: the
+    // editor holds refreshes while it changes the entered-timings file. Holds nest.
+    virtual void holdRefreshes() = 0;
+    virtual void releaseRefreshes() = 0;
+    // Runs `operation` once no refresh runs, from the main window's event loop (never inside a refresh's
+    // pauses). The caller guards the operation.
+    virtual void runWhenRefreshed(std::function<void()> operation) = 0;
 
     // JeTiming: a run is due and its display has not started yet; the editor changes nothing meanwhile.
     virtual bool JeTiming() const = 0;

@@ -14,6 +14,7 @@ class TForm2;
 class TForm8;
 class TForm9;
 class TForm21;
+class TForm22;
 class TForm23;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
@@ -28,6 +29,7 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     TForm21& Form21() const { return *form21_; }
+    TForm22& Form22() const { return *form22_; }
     TForm23& Form23() const { return *form23_; }
     TForm8& Form8() const { return *form8_; }
     TForm9& Form9() const { return *form9_; }
@@ -40,6 +42,7 @@ public:
 private:
     // Declared in the order of creation; the windows go in the opposite order.
     std::unique_ptr<TForm21> form21_;
+    std::unique_ptr<TForm22> form22_;
     std::unique_ptr<TForm23> form23_;
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm9> form9_;

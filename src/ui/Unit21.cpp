@@ -80,8 +80,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     // Any change of the check box counts, also one made by the settings window; start-up's own setting
     // is kept out by Startovani.
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
-    // Pridat (the editor) opens a window that this program does not have yet; the button is there and
-    // does nothing.
+    guard_.onClicked(ui_->Pridat, [this] { PridatClick(); });
 
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
@@ -145,6 +144,10 @@ void TForm21::applyLook(const StartUpLook& look) {
 
 void TForm21::NaCtiData() { runner_.NaCtiData(); }
 
+void TForm21::runWhenRefreshed(std::function<void()> operation) {
+    runner_.runWhenRefreshed([this, operation = std::move(operation)] { guard_.run(operation); });
+}
+
 void TForm21::Timer1Timer() {
     tikani_ = !tikani_;
     if (!St::exists(files::kTTimingSec)) {
@@ -157,15 +160,7 @@ void TForm21::Timer1Timer() {
         ui_->STOP->hide();
     }
 
-    const double now = runner_.services.clock->now();
-    if (startup::dailyReloadDue(now - std::floor(now), runner_.sekanec)) {
-        NaCtiData();
-        runner_.pocitadlo = 0;
-    }
-    if (startup::periodicRefreshDue(runner_.Refreshsh, runner_.pocitadlo)) {
-        NaCtiData();
-        runner_.pocitadlo = 0;
-    }
+    runner_.clockTick();
 
     const double shown = runner_.services.clock->now();
     ui_->DatiAkti->setText(runner_.services.format.dateText(shown));
@@ -220,6 +215,17 @@ void TForm21::KonecClick() {
     deleteFile(files::privatePath(files::kWischesMeTim));
     deleteFile(files::privatePath(files::kRunOVXim));
     runner_.services.lifetime->endProgram();
+}
+
+// The editor is shown beside the main window, not modal; Pridat is hidden while it is being prepared.
+void TForm21::PridatClick() {
+    if (!openEditor_) return;
+    ui_->Pridat->hide();
+    struct ShownAgain {
+        QWidget* button;
+        ~ShownAgain() { button->show(); }
+    } shownAgain{ui_->Pridat};
+    openEditor_();
 }
 
 void TForm21::LostClick() {

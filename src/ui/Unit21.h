@@ -38,6 +38,9 @@ public:
     // --- MainWindowLink ---
     void NaCtiData() override;
     bool NaCtiDataBusy() const override { return runner_.NaCtiDataBusy(); }
+    void holdRefreshes() override { runner_.holdRefreshes(); }
+    void releaseRefreshes() override { runner_.releaseRefreshes(); }
+    void runWhenRefreshed(std::function<void()> operation) override;
     bool JeTiming() const override { return runner_.JeTiming; }
     bool CloudPC() const override { return runner_.CloudPC; }
     void setCloudPC(bool on) override { runner_.CloudPC = on; }
@@ -60,6 +63,9 @@ public:
     // creates them after the main window.
     void setSettingsWindow(TForm8* settings) { settingsWindow_ = settings; }
     void setRunLogViewer(TForm23* viewer) { runLogViewer_ = viewer; }
+    // Shows the editor and prepares it (its Nastav): what Pridat opens; the program sets it once the
+    // editor exists.
+    void setEditorOpener(std::function<void()> open) { openEditor_ = std::move(open); }
 
     // --- named operations ---
     void CasovacSleep() { runner_.CasovacSleep(); }
@@ -104,6 +110,7 @@ private:
     void TimerPocetOkenTimer();
     void StartcasovaniTimer();
     void PlayLaterTimer();  // a Play pressed during a refresh, taken after it
+    void PridatClick();
     // Play pressed by a timer, as a user would press it.
     void pressPlay();
 
@@ -144,6 +151,7 @@ private:
     TForm1* stationChooser_ = nullptr;
     TForm8* settingsWindow_ = nullptr;
     TForm23* runLogViewer_ = nullptr;
+    std::function<void()> openEditor_;
     std::unique_ptr<TForm1> ownChooser_;  // when the program made none
 };
 

@@ -38,7 +38,7 @@ public:
     void showRunNames(const KlientTiming* run) override {
         if (run) shown.append(QStringLiteral("names ") + run->pp.text());
     }
-    void clearRuns() override {}
+    void clearRuns() override { ++refreshes; }
     void showRuns(int count, const QStringList& lines) override {
         listedCount = count;
         listed = lines;
@@ -63,6 +63,7 @@ public:
     QStringList asked;
     QStringList listed;
     int listedCount = -1;
+    int refreshes = 0;  // every refresh lists the runs anew
     std::unique_ptr<PumpTimer> displayEnd;
 };
 
@@ -184,6 +185,70 @@ TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
     EXPECT_FALSE(l.runner->JeTiming);
     EXPECT_FALSE(l.runner->Z_Timer);
     EXPECT_FALSE(l.runner->loopPerforming);
+}
+
+// --- the refresh and the editor ---
+
+// The clock's daily reload falls due (just after midnight) while the editor holds refreshes: it waits
+// for the editor's release and then runs once.
+TEST(RefreshHold, TheClocksReloadDueDuringAHoldRunsOnceAfterIt) {
+    const double day = dayCount(2024, 3, 14);
+    Logic l(day + 0.75);
+    l.startUp();
+    l.runner->clockTick();  // an evening tick arms the daily reload
+    const int before = l.host.refreshes;
+
+    l.runner->holdRefreshes();
+    l.runner->holdRefreshes();  // holds nest
+    l.clock.set(day + 1 + 2.0 / 1440);
+    l.runner->clockTick();
+    l.runner->NaCtiData();  // any other refresh asked for meanwhile is the same one
+    EXPECT_EQ(l.host.refreshes, before);
+    EXPECT_TRUE(l.runner->refreshGate.pending());
+    l.runner->releaseRefreshes();
+    EXPECT_EQ(l.host.refreshes, before);
+    l.runner->releaseRefreshes();
+    EXPECT_EQ(l.host.refreshes, before + 1);
+    EXPECT_FALSE(l.runner->refreshGate.pending());
+
+    // Without a hold the next midnight's reload runs at its tick.
+    l.clock.set(day + 1 + 0.75);
+    l.runner->clockTick();
+    l.clock.set(day + 2 + 2.0 / 1440);
+    l.runner->clockTick();
+    EXPECT_EQ(l.host.refreshes, before + 2);
+}
+
+// An editor operation asked for inside a refresh's pause waits for the refresh, and then runs from the
+// event loop, with no refresh running, once.
+TEST(RefreshHold, AnOperationAskedForDuringARefreshRunsAfterIt) {
+    Logic l;
+    l.startUp();
+    int ran = 0;
+    bool busyWhenRun = true;
+    std::unique_ptr<PumpTimer> click;
+    click = l.pump.createTimer([&] {
+        click->stop();
+        ASSERT_TRUE(l.runner->NaCtiDataBusy());
+        l.runner->runWhenRefreshed([&] {
+            ++ran;
+            busyWhenRun = l.runner->NaCtiDataBusy();
+        });
+    });
+    click->start(50);  // inside the refresh's pause of 100 ms
+    l.runner->NaCtiData();
+    EXPECT_EQ(ran, 0);
+    l.pump.run(10);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(busyWhenRun);
+    l.pump.run(1000);
+    EXPECT_EQ(ran, 1);
+
+    // With no refresh running it runs at the event loop's next turn.
+    l.runner->runWhenRefreshed([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    l.pump.run(1);
+    EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST(RefreshGate, ARequestDuringARefreshRunsOnceAfterIt) {
     EXPECT_FALSE(gate.pending());
 }
 
+TEST(RefreshGate, WhileHeldARequestIsNotedAndTheLastReleaseAsksForItOnce) {
+    RefreshGate gate;
+    int runs = 0;
+    const auto refresh = [&] { ++runs; };
+    EXPECT_FALSE(gate.release());  // a release without a hold asks for nothing
+    gate.hold();
+    gate.hold();
+    gate.run(refresh);
+    gate.run(refresh);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(gate.pending());
+    EXPECT_FALSE(gate.release());
+    EXPECT_TRUE(gate.held());
+    EXPECT_TRUE(gate.release());
+    EXPECT_FALSE(gate.pending());
+    EXPECT_FALSE(gate.held());
+    // Nothing asked for during a hold: its release asks for nothing.
+    gate.hold();
+    EXPECT_FALSE(gate.release());
+    gate.run(refresh);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(RefreshGate, AnAbandonedRefreshClearsTheBusyMark) {
     RefreshGate gate;
     int runs = 0;

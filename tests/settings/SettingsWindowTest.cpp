@@ -415,8 +415,9 @@ TEST_F(SettingsWindowTest, AFailingMoveKeepsTheSourceAndTheFolder) {
         EXPECT_TRUE(
             dialogs.messages[0].startsWith(english(9240).arg(source, target, QString()).section('(', 0, 0)))
             << dialogs.messages[0].toStdString();
-        if (c.reason != 0)
+        if (c.reason != 0) {
             EXPECT_EQ(dialogs.messages[0], english(9240).arg(source, target, english(c.reason)));
+        }
         EXPECT_EQ(host.restarts, 0);
         EXPECT_EQ(host.closed, 0);
         EXPECT_TRUE(s().UlozVisible);

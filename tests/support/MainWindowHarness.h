@@ -12,6 +12,7 @@
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit21.h"
+#include "Unit22.h"
 #include "Unit23.h"
 #include "Unit8.h"
 #include "Unit9.h"
@@ -91,6 +92,7 @@ struct MainWindowHarness {
     void stop() { windows.reset(); }
 
     TForm21& form() { return windows->Form21(); }
+    TForm22& editorWindow() { return windows->Form22(); }
     TForm1& chooser() { return windows->Form1(); }
     TForm9& languageWindow() { return windows->Form9(); }
     TForm8& settingsWindow() { return windows->Form8(); }

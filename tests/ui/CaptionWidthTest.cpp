@@ -14,10 +14,11 @@
 #include <functional>
 
 #include "ProgramWindows.h"
-#include "Unit9.h"
 #include "Unit2.h"
+#include "Unit22.h"
 #include "Unit23.h"
 #include "Unit8.h"
+#include "Unit9.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -36,6 +37,11 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
+    {"TForm22",
+     [](ProgramWindows& w) -> QWidget& {
+         w.Form22().Nastav();
+         return w.Form22();
+     }},
     {"TForm23", [](ProgramWindows& w) -> QWidget& { return w.Form23().Nastav(), w.Form23(); }},
     {"TForm8", [](ProgramWindows& w) -> QWidget& { return w.Form8().vyplnset(), w.Form8(); }},
     {"TForm9", [](ProgramWindows& w) -> QWidget& { return w.Form9(); }},

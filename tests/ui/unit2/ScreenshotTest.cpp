@@ -59,7 +59,9 @@ TEST(Screenshot, ClientCardWithAClient) {
         if (dir.isEmpty()) continue;
         const QString code = QString::fromLatin1(kLanguageCodes[language]);
         EXPECT_TRUE(shot.save(QDir(dir).filePath(u"client-card-%1.png"_s.arg(code))));
-        if (language == kLanguageEnglish) EXPECT_TRUE(shot.save(QDir(dir).filePath(u"client-card.png"_s)));
+        if (language == kLanguageEnglish) {
+            EXPECT_TRUE(shot.save(QDir(dir).filePath(u"client-card.png"_s)));
+        }
         if (onScreen) {
             const QRect frame = c.card().frameGeometry();
             const QPixmap framed =

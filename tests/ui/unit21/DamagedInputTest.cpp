@@ -12,6 +12,7 @@
 #include "core/DriveMap.h"
 #include "core/Files.h"
 #include "core/Memo.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowHarness.h"
@@ -74,10 +75,11 @@ const HostileStart kHostileStarts[] = {
      [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
     {"Slower1Minutes", [] { St::writeLine(files::kSlower1, QStringLiteral("600000")); }, "Slower1.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
+    // Once the editor exists a damaged Slower2.dat reads as the editor's default, 200.
     {"Slower2NotANumber", [] { St::writeLine(files::kSlower2, QStringLiteral("slow")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, 300); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
     {"Slower2Negative", [] { St::writeLine(files::kSlower2, QStringLiteral("-1")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, 300); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
     {"RefreshShort", [] { writeWholeFile(St::path(files::kRefresh), "x"); }, "datRefresh.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
     {"RefreshOutsideItsCodes", [] { writeWholeFile(St::path(files::kRefresh), int32(9)); }, "datRefresh.dat",

@@ -1,0 +1,446 @@
+#include "Unit22.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
+#include "MainWindowLink.h"
+#include "RadioGroup.h"
+#include "Unit2.h"
+#include "core/Settings.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
+#include "editor/WindowLayout.h"
+#include "ui_Unit22.h"
+
+namespace orvana {
+
+namespace {
+
+namespace St = SettingsStore;
+
+constexpr kit::Caption kCaptions[] = {{"TForm22", 2091},       {"Otevrit", 202},          {"PersonL", 2005},
+                                      {"Datum_popis", 150},    {"Pocetzazn_popis", 2031}, {"DeleteKr1", 2032},
+                                      {"DeleteKomplKl", 2033}, {"DeleteAll", 2034},       {"Konec", 2002},
+                                      {"TKazdyden", 2041},     {"DelkaDokud", 2046},      {"Zapsat", 207}};
+
+// The controls in the text size, in the second size (the text size capped at 10) and in 8 points.
+constexpr const char* kTextSizeControls[] = {"Otevrit", "Novy",          "Konec",       "ClearKlient",
+                                             "Zapsat",  "PrepnoutCloud", "Datum_Naroz", "Pocetzazn",
+                                             "Jmeno",   "Prijmeni",      "adresaAktTE", "poznTE"};
+constexpr const char* kSecondSizeControls[] = {
+    "ZkouskaEMail", "PersonL", "Datum_popis", "Telefon_popis", "Email_Popis", "Pocetzazn_popis",
+    "Telefon",      "Email",   "TKazdyden",   "DelkaDokud",    "DnyPozadd"};
+constexpr const char* kFixedSizeControls[] = {"Upravit", "DeleteKr1", "DeleteKomplKl", "DeleteAll"};
+constexpr int kFixedPoints = 8;
+
+const QColor kNavy(0, 0, 128);
+
+// The pause of a wait for a file, as the main window's: 100 ms, 400 ms on a slow workstation.
+int filePauseMs() { return St::exists(files::kSlowpc) ? 400 : 100; }
+
+int selectedRow(const QAbstractItemView& list) {
+    const QModelIndexList rows = list.selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void setText(QLineEdit& edit, const QString& text) {
+    if (edit.text() != text) edit.setText(text);
+}
+
+// Chooses a line of a list from code (-1: none), without it counting as the user's pick.
+void chooseLine(QAbstractItemView& list, int row) {
+    QAbstractItemModel* model = list.model();
+    const QModelIndex index = row >= 0 && row < model->rowCount() ? model->index(row, 0) : QModelIndex();
+    if (index.isValid()) {
+        // A line the window chooses (the slot chosen again after a save) is shown in the middle.
+        if (selectedRow(list) != row) {
+            list.setCurrentIndex(index);
+            list.scrollTo(index, QAbstractItemView::PositionAtCenter);
+        }
+    } else if (selectedRow(list) >= 0 || list.currentIndex().isValid()) {
+        list.selectionModel()->clear();
+    }
+}
+
+// A caption too wide for its control at its point size is shown smaller, a point at a time, down to this:
+// the day items ("18.3.2024 Понедельник"), a few delete buttons in German and Russian, and the smaller
+// window's fixed 8-point buttons would otherwise be cut.
+constexpr int kSmallestFittedPoints = 6;
+
+int textWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
+
+// The width a caption needs in its button with `font`: the style's margins, a radio item's indicator.
+int neededWidth(const QAbstractButton& button, const QFont& font) {
+    const QStyle& style = *button.style();
+    if (qobject_cast<const QRadioButton*>(&button))
+        return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
+               textWidth(font, button.text());
+    return textWidth(font, button.text()) + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+void fitCaption(QAbstractButton& button, int points) {
+    QFont font = button.font();
+    font.setPointSize(points);
+    while (neededWidth(button, font) > button.width() && font.pointSize() > kSmallestFittedPoints)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != button.font()) button.setFont(font);
+}
+
+// A group's title, likewise; its items keep their own size.
+void fitTitle(RadioGroup& group, int points) {
+    QFont font = group.font();
+    font.setPointSize(points);
+    const auto needed = [&group](const QFont& f) {
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.fontMetrics = QFontMetrics(f);
+        option.text = group.title();
+        option.textAlignment = group.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect label =
+            group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+        return label.left() + textWidth(f, group.title());
+    };
+    while (needed(font) > group.width() && font.pointSize() > kSmallestFittedPoints)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != group.font()) group.setFont(font);
+}
+
+// The items of a group in one size: the largest up to `points` at which every item fits.
+void showChoice(RadioGroup& group, const ChoiceState& choice, int points) {
+    if (group.items() != choice.items) {
+        group.setItems(choice.items);
+        for (int k = 0; k < group.count(); ++k) {
+            fitCaption(*group.itemButton(k), points);
+            points = std::min(points, group.itemButton(k)->font().pointSize());
+        }
+        for (int k = 0; k < group.count(); ++k) fitCaption(*group.itemButton(k), points);
+    }
+    group.setItemIndex(choice.itemIndex);
+}
+
+}  // namespace
+
+// The timing list's lines, taken from the editor as the list shows them: a list of 30,000 timings is
+// one reset of the model, not 30,000 inserts, and only the lines in view are made.
+class TimingListModel : public QAbstractListModel {
+public:
+    explicit TimingListModel(const ScheduleEditor& editor) : editor_(editor) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return editor_.SeznamprehlKrLine(index.row());
+    }
+    // The lines are taken anew only when the editor's list has changed.
+    void show(const ListModelState& list) {
+        if (list.revision == revision_ && list.count == count_) return;
+        beginResetModel();
+        revision_ = list.revision;
+        count_ = list.count;
+        endResetModel();
+    }
+
+private:
+    const ScheduleEditor& editor_;
+    int count_ = 0;
+    int revision_ = -1;
+};
+
+TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+    : QWidget(parent),
+      ui_(new Ui::TForm22),
+      services_(services),
+      main_(main),
+      guard_(*services.dialogs),
+      editor_(*services.clock, *services.dialogs, *services.random, *this, services.format),
+      timingList_(std::make_unique<TimingListModel>(editor_)) {
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("TForm22"));
+    ui_->SeznamprehlKr->setModel(timingList_.get());
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ui_->SeznamprehlKr),
+                                    static_cast<QAbstractItemView*>(ui_->Seznamprehled)})
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    kit::showFieldsFromStart(*this);
+    // A failed operation has shown its buttons again in the editor's state; the window shows that.
+    guard_.setRestore([this] { showState(); });
+
+    guard_.onClicked(ui_->Otevrit, [this] { editor_.Otevrit(); });
+    guard_.onClicked(ui_->Novy, [this] { NovyClick(); });
+    guard_.onClicked(ui_->ClearKlient, [this] { editor_.ClearKlient(); });
+    guard_.onClicked(ui_->ZkouskaEMail, [this] { editor_.ZkouskaEMail(); });
+    guard_.onClicked(ui_->PrepnoutCloud, [this] { editor_.PrepnoutCloud(); });
+    guard_.onClicked(ui_->Upravit, [this] { editor_.Upravit(); });
+    guard_.onClicked(ui_->DeleteKr1, [this] { editor_.DeleteKr1(); });
+    guard_.onClicked(ui_->DeleteKomplKl, [this] { editor_.DeleteKomplKl(); });
+    guard_.onClicked(ui_->DeleteAll, [this] { editor_.DeleteAll(); });
+    guard_.onClicked(ui_->Konec, [this] { editor_.Konec(); });
+    guard_.onClicked(ui_->Zapsat, [this] { editor_.Zapsat(); });
+
+    // The radio groups report every change of their choice; one the window makes is none of the user's.
+    const auto onPick = [this](RadioGroup* group, void (ScheduleEditor::*reaction)(int)) {
+        connect(group, &RadioGroup::itemSelected, this, [this, reaction](int index) {
+            if (!showing_) guard_.run([this, reaction, index] { (editor_.*reaction)(index); });
+        });
+    };
+    onPick(ui_->DnyPozadd, &ScheduleEditor::DnyPozaddClick);
+    onPick(ui_->TKazdyden, &ScheduleEditor::TKazdydenClick);
+    onPick(ui_->DelkaDokud, &ScheduleEditor::DelkaDokudClick);
+    connectLinePick(*ui_->Seznamprehled, [this](int row) { editor_.SeznamprehledClick(row); });
+    connectLinePick(*ui_->SeznamprehlKr, [this](int row) { editor_.SeznamprehlKrClick(row); });
+
+    // The editable client fields: what the user types.
+    connect(ui_->Telefon, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.setTelefon(text); });
+    connect(ui_->Email, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.setEmail(text); });
+
+    // A timing taken out and not saved again is offered back before the program ends.
+    if (AppLifetime* lifetime = services_.lifetime)
+        settleAtEnd_ = lifetime->onEnd([this] {
+            if (editor_.takenOutTiming()) guard_.run([this] { editor_.settleTakenOutTiming(); });
+        });
+
+    guard_.run([this] { FormCreate(); });
+}
+
+TForm22::~TForm22() {
+    // The model goes before the list that shows it.
+    ui_->SeznamprehlKr->setModel(nullptr);
+}
+
+// --- creation, opening, closing ---
+
+void TForm22::FormCreate() {
+    if (St::exists(files::kScaleWindows))
+        kit::applyDesignScale(*this, kit::kSmallPixelsPerInch,
+                              QSize(editor::kScaledWidth, editor::kScaledHeight));
+    else
+        kit::centreOnDesktop(*this);
+
+    const int language = Settings::language().value;
+    editor_.settings.language = language;
+    // From the editor's creation on, Slower2 defaults to its shorter value.
+    main_.setSlowers(Settings::slower1().value, Settings::slower2(Settings::Stage::EditorCreated).value);
+
+    const Settings::FontSizes sizes = Settings::fontSizes();
+    const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, sizes.main) +
+                                kit::setPointSizes(*this, kSecondSizeControls, sizes.secondary) +
+                                kit::setPointSizes(*this, kFixedSizeControls, kFixedPoints) +
+                                kit::setCaptions(*this, kCaptions, language);
+    Q_ASSERT_X(unknown.isEmpty(), "TForm22", "a table names a control the window does not have");
+    Q_UNUSED(unknown)
+    secondPoints_ = sizes.secondary;
+    for (QPushButton* button : findChildren<QPushButton*>()) fitCaption(*button, button->font().pointSize());
+    for (RadioGroup* group : {ui_->TKazdyden, ui_->DelkaDokud}) fitTitle(*group, sizes.secondary);
+    // The labels give their left and top; each is as wide as its caption. The texts of the window
+    // (labels, group titles, radio items) are white on either background.
+    QPalette texts = palette();
+    texts.setColor(QPalette::WindowText, Qt::white);
+    setPalette(texts);
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    showState();
+}
+
+void TForm22::Nastav() {
+    show();
+    raise();
+    activateWindow();
+    guard_.run([this] { editor_.Nastav(); });
+}
+
+void TForm22::Otevrit() {
+    raise();
+    activateWindow();
+    guard_.run([this] { editor_.Otevrit(); });
+}
+
+void TForm22::NovyClick() {
+    if (card_) card_->Language();
+}
+
+// Closing the window by its frame is End: cloud mode is set back, and a taken-out timing is offered
+// back first (the window stays open when it could not be put back).
+void TForm22::closeEvent(QCloseEvent* event) {
+    // Konec hides the window itself, once a refresh it waits for has ended.
+    event->ignore();
+    guard_.run([this] { editor_.Konec(); });
+}
+
+void TForm22::closeEditor() { hide(); }
+
+// The resize rule: the client's fields, the day choice, the day list and the choices keep their share
+// of the width.
+void TForm22::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!ui_ || !ui_->TKazdyden) return;
+    const editor::WindowLayout l = editor::windowLayout(frameGeometry().width(), ui_->TKazdyden->width());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_->ClearKlient, ui_->Datum_popis, ui_->Datum_Naroz, ui_->DeleteKr1, ui_->DeleteKomplKl,
+             ui_->DeleteAll, ui_->Upravit, ui_->PrepnoutCloud, ui_->Telefon, ui_->Email, ui_->ZkouskaEMail,
+             ui_->Telefon_popis, ui_->Email_Popis, ui_->Pocetzazn_popis, ui_->Pocetzazn})
+        w->move(l.clientLeft, w->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DnyzobrazPopis, ui_->DnyPozadd})
+        w->move(l.daysLeft, w->y());
+    ui_->Seznamprehled->move(l.dayListLeft, ui_->Seznamprehled->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Zapsat, ui_->TKazdyden, ui_->DelkaDokud})
+        w->move(l.choicesLeft, w->y());
+}
+
+// --- the lists ---
+
+// A line is picked when the user moves the choice to it (mouse or keyboard), or clicks the chosen line
+// again; a choice the window makes from the editor's state is no pick.
+void TForm22::connectLinePick(QAbstractItemView& list, std::function<void(int)> pick) {
+    auto report = [this, pick](int row) {
+        if (!showing_ && row >= 0) guard_.run([pick, row] { pick(row); });
+    };
+    connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [report](const QItemSelection& selected) {
+                if (!selected.indexes().isEmpty()) report(selected.indexes().first().row());
+            });
+    list.viewport()->installEventFilter(this);
+    list.viewport()->setProperty("orvanaChosenAtPress", -1);
+    connect(&list, &QAbstractItemView::clicked, this, [&list, report](const QModelIndex& index) {
+        if (index.row() == list.viewport()->property("orvanaChosenAtPress").toInt()) report(index.row());
+    });
+}
+
+bool TForm22::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ui_->SeznamprehlKr),
+                                        static_cast<QAbstractItemView*>(ui_->Seznamprehled)})
+            if (watched == list->viewport()) watched->setProperty("orvanaChosenAtPress", selectedRow(*list));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- showing the editor's state ---
+
+void TForm22::showState() {
+    const EditorState& s = editor_.state();
+    QScopedValueRollback<bool> showing(showing_, true);
+
+    kit::setBackground(*this, s.darkColor ? kNavy : QApplication::palette().color(QPalette::Highlight));
+
+    showChoice(*ui_->DnyPozadd, s.DnyPozadd, secondPoints_);
+    setText(*ui_->DnyzobrazPopis, s.DnyzobrazPopis);
+    showChoice(*ui_->TKazdyden, s.TKazdyden, secondPoints_);
+    showChoice(*ui_->DelkaDokud, s.DelkaDokud, secondPoints_);
+
+    if (dayLinesShown_ != s.Seznamprehled.items) {
+        ui_->Seznamprehled->clear();
+        ui_->Seznamprehled->addItems(s.Seznamprehled.items);
+        dayLinesShown_ = s.Seznamprehled.items;
+        ui_->SeznamprehledNONE->setPlainText(s.SeznamprehledNONE.join(QLatin1Char('\n')));
+    }
+    chooseLine(*ui_->Seznamprehled, s.Seznamprehled.itemIndex);
+    ui_->Seznamprehled->setVisible(s.SeznamprehledVisible);
+    ui_->Seznamprehled->setEnabled(s.SeznamprehledEnabled);
+
+    timingList_->show(s.SeznamprehlKr);
+    chooseLine(*ui_->SeznamprehlKr, s.SeznamprehlKr.itemIndex);
+    setText(*ui_->Pocetzazn, s.Pocetzazn);
+
+    setText(*ui_->Prijmeni, s.Prijmeni);
+    setText(*ui_->Jmeno, s.Jmeno);
+    setText(*ui_->Datum_Naroz, s.Datum_Naroz);
+    setText(*ui_->Telefon, s.Telefon);
+    setText(*ui_->Email, s.Email);
+    setText(*ui_->adresaAktTE, s.adresaAktTE);
+    setText(*ui_->poznTE, s.poznTE);
+
+    ui_->PrepnoutCloud->setText(s.PrepnoutCloudCaption);
+    ui_->PrepnoutCloud->setVisible(s.PrepnoutCloudVisible);
+    ui_->Upravit->setEnabled(s.UpravitEnabled);
+    ui_->DeleteKr1->setEnabled(s.DeleteKr1Enabled);
+    ui_->DeleteKomplKl->setEnabled(s.DeleteKomplKlEnabled);
+    ui_->ZkouskaEMail->setVisible(s.ZkouskaEMailVisible);
+    ui_->Novy->setVisible(s.NovyVisible);
+    ui_->Otevrit->setVisible(s.OtevritVisible);
+    ui_->Zapsat->setVisible(s.ZapsatVisible);
+
+    showFocus();
+}
+
+void TForm22::showFocus() {
+    const EditorState::Focus focus = editor_.state().focus;
+    if (focus == focusShown_) return;
+    focusShown_ = focus;
+    switch (focus) {
+        case EditorState::Focus::Unchanged:
+            break;
+        case EditorState::Focus::Otevrit:
+            ui_->Otevrit->setFocus(Qt::OtherFocusReason);
+            break;
+        case EditorState::Focus::Seznamprehled:
+            ui_->Seznamprehled->setFocus(Qt::OtherFocusReason);
+            break;
+        case EditorState::Focus::Window:
+            if (isVisible()) activateWindow();
+            break;
+    }
+}
+
+// --- the main window, through its link ---
+
+void TForm22::NaCtiData() { main_.NaCtiData(); }
+bool TForm22::NaCtiDataBusy() const { return main_.NaCtiDataBusy(); }
+void TForm22::runWhenRefreshed(std::function<void()> operation) {
+    main_.runWhenRefreshed([this, operation = std::move(operation)] { guard_.run(operation); });
+}
+void TForm22::holdRefreshes() { main_.holdRefreshes(); }
+void TForm22::releaseRefreshes() { main_.releaseRefreshes(); }
+bool TForm22::JeTiming() const { return main_.JeTiming(); }
+bool TForm22::CloudPC() const { return main_.CloudPC(); }
+void TForm22::setCloudPC(bool on) { main_.setCloudPC(on); }
+QString TForm22::AdrSmerP() const { return main_.AdrSmerP(); }
+QString TForm22::PRSAdresaDBZ() const { return main_.PRSAdresaDBZ(); }
+QString TForm22::PCStanice() const { return main_.PCStanice(); }
+void TForm22::ZkouskaEMail(const QString& address) { main_.ZkouskaEMail(address); }
+
+// --- the editor's pauses ---
+
+void TForm22::restoreWindow() {
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void TForm22::CasovacSleep() {
+    services_.pump->processEvents();
+    restoreWindow();
+}
+
+void TForm22::TimerSouborAll() {
+    restoreWindow();
+    services_.pump->pause(St::exists(files::kSlowpc) ? main_.Slower2() : main_.Slower1());
+    restoreWindow();
+}
+
+void TForm22::filePause() {
+    restoreWindow();
+    services_.pump->pause(filePauseMs());
+    restoreWindow();
+}
+
+}  // namespace orvana

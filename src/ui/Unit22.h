@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "FormKit.h"
+#include "core/AppLifetime.h"
+#include "editor/ScheduleEditor.h"
+#include "runner/RunnerServices.h"
+
+class QAbstractItemView;
+
+namespace Ui {
+class TForm22;
+}
+
+namespace orvana {
+
+class MainWindowLink;
+class TForm2;
+class TimingListModel;
+
+// The schedule editor: the day overview of the next 31 days, the repetition and duration choices, the
+// timing list, the client choice, and entering, changing and deleting timings. The window maps its
+// controls to the editor's logic (ScheduleEditor) one to one: each button starts the operation of its
+// name, each choice and list reports the user's pick, and the logic's state (EditorState) is shown as it
+// stands. It reaches the main window only through MainWindowLink. Controls carry the system's names as
+// their objectName.
+class TForm22 : public QWidget, private EditorHost {
+    Q_OBJECT
+public:
+    TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    ~TForm22() override;
+
+    // What the main window's Pridat does: shows the editor and prepares it (Nastav).
+    void Nastav();
+    // Opens the client named in AdresaAktTim.txt: the client card calls it after a save.
+    void Otevrit();
+    // The client card that Novy shows; the program sets it once the card exists.
+    void setClientCard(TForm2* card) { card_ = card; }
+
+    // The editor's logic, for tests to read its state.
+    const ScheduleEditor& editor() const { return editor_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- EditorHost ---
+    void NaCtiData() override;
+    bool NaCtiDataBusy() const override;
+    void runWhenRefreshed(std::function<void()> operation) override;
+    void holdRefreshes() override;
+    void releaseRefreshes() override;
+    bool JeTiming() const override;
+    bool CloudPC() const override;
+    void setCloudPC(bool on) override;
+    QString AdrSmerP() const override;
+    QString PRSAdresaDBZ() const override;
+    QString PCStanice() const override;
+    void ZkouskaEMail(const QString& address) override;
+    void CasovacSleep() override;
+    void TimerSouborAll() override;
+    void filePause() override;
+    void showState() override;
+    void closeEditor() override;
+
+    // Creation: the pauses, the language, the smaller window, fonts and captions.
+    void FormCreate();
+    void NovyClick();
+    void restoreWindow();
+    // A list's line picked by the user: a new line by mouse or keyboard, or the chosen line clicked again.
+    void connectLinePick(QAbstractItemView& list, std::function<void(int)> pick);
+    void showFocus();
+
+    std::unique_ptr<Ui::TForm22> ui_;
+    RunnerServices services_;
+    MainWindowLink& main_;
+    kit::Guard guard_;
+    ScheduleEditor editor_;
+    std::unique_ptr<TimingListModel> timingList_;
+    TForm2* card_ = nullptr;
+    AppLifetime::Handle settleAtEnd_;
+    // The controls are being set from the editor's state: their signals are no user's picks.
+    bool showing_ = false;
+    // The second size: the radio items' own size.
+    int secondPoints_ = 8;
+    EditorState::Focus focusShown_ = EditorState::Focus::Unchanged;
+    QStringList dayLinesShown_;
+};
+
+}  // namespace orvana
