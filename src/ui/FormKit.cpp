@@ -5,11 +5,16 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <cmath>
 
@@ -293,6 +298,58 @@ void setOuterSize(QWidget& window, const QSize& outerSize) {
     window.setProperty(kOuterSize, outerSize);
     window.resize(outerSize - (window.frameGeometry().size() - window.geometry().size()));
     FrameWatcher::watch(window);
+}
+
+namespace {
+
+int textWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
+
+// The width a caption needs in its button with `font`: the style's margins, a radio item's indicator.
+int neededWidth(const QAbstractButton& button, const QFont& font) {
+    const QStyle& style = *button.style();
+    if (qobject_cast<const QRadioButton*>(&button))
+        return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
+               textWidth(font, button.text());
+    return textWidth(font, button.text()) + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+}  // namespace
+
+void fitCaption(QAbstractButton& button, int points) {
+    QFont font = button.font();
+    font.setPointSize(points);
+    while (neededWidth(button, font) > button.width() && font.pointSize() > kSmallestFittedPoints)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != button.font()) button.setFont(font);
+}
+
+void fitButtonCaptions(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        fitCaption(*button, button->font().pointSize());
+}
+
+void fitTitle(QGroupBox& group, int points) {
+    QFont font = group.font();
+    font.setPointSize(points);
+    const auto needed = [&group](const QFont& f) {
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.fontMetrics = QFontMetrics(f);
+        option.text = group.title();
+        option.textAlignment = group.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect label =
+            group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+        return label.left() + textWidth(f, group.title());
+    };
+    while (needed(font) > group.width() && font.pointSize() > kSmallestFittedPoints)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != group.font()) group.setFont(font);
 }
 
 }  // namespace orvana::kit

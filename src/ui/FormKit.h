@@ -13,6 +13,7 @@
 #include "core/Seams.h"
 
 class QAbstractButton;
+class QGroupBox;
 class QWidget;
 
 namespace orvana {
@@ -136,5 +137,15 @@ void applyDesignScale(QWidget& window, int pixelsPerInch, std::optional<QSize> o
 // Gives the window this outer size, frame included. Until the window system has framed the window its
 // frame is not known: the size is then set again once it is.
 void setOuterSize(QWidget& window, const QSize& outerSize);
+
+// A caption too wide for its control at `points` is drawn smaller, a point at a time, down to
+// kSmallestFittedPoints: long translations, long system date formats and the smaller windows' fixed sizes
+// would otherwise be cut. A radio item's indicator and a button's margins count.
+inline constexpr int kSmallestFittedPoints = 6;
+void fitCaption(QAbstractButton& button, int points);
+// Every push button of the window, each at its own point size.
+void fitButtonCaptions(QWidget& window);
+// A group's title, likewise; its items keep their own size.
+void fitTitle(QGroupBox& group, int points);
 
 }  // namespace orvana::kit

@@ -125,6 +125,8 @@ void TForm21::applyLook(const StartUpLook& look) {
     Q_ASSERT_X(unknown.isEmpty(), "TForm21", "a table names a control the window does not have");
     Q_UNUSED(unknown)
     if (runner_.Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
+    // A large font size in the smaller window, or a long translation, is drawn smaller rather than cut.
+    kit::fitButtonCaptions(*this);
 
     // A secondary station never plays.
     ui_->Play->setHidden(look.secondary);

@@ -78,64 +78,15 @@ void chooseLine(QAbstractItemView& list, int row) {
     }
 }
 
-// A caption too wide for its control at its point size is shown smaller, a point at a time, down to this:
-// the day items ("18.3.2024 Понедельник"), a few delete buttons in German and Russian, and the smaller
-// window's fixed 8-point buttons would otherwise be cut.
-constexpr int kSmallestFittedPoints = 6;
-
-int textWidth(const QFont& font, const QString& text) {
-    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
-}
-
-// The width a caption needs in its button with `font`: the style's margins, a radio item's indicator.
-int neededWidth(const QAbstractButton& button, const QFont& font) {
-    const QStyle& style = *button.style();
-    if (qobject_cast<const QRadioButton*>(&button))
-        return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
-               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
-               textWidth(font, button.text());
-    return textWidth(font, button.text()) + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-}
-
-void fitCaption(QAbstractButton& button, int points) {
-    QFont font = button.font();
-    font.setPointSize(points);
-    while (neededWidth(button, font) > button.width() && font.pointSize() > kSmallestFittedPoints)
-        font.setPointSize(font.pointSize() - 1);
-    if (font != button.font()) button.setFont(font);
-}
-
-// A group's title, likewise; its items keep their own size.
-void fitTitle(RadioGroup& group, int points) {
-    QFont font = group.font();
-    font.setPointSize(points);
-    const auto needed = [&group](const QFont& f) {
-        QStyleOptionGroupBox option;
-        option.initFrom(&group);
-        option.fontMetrics = QFontMetrics(f);
-        option.text = group.title();
-        option.textAlignment = group.alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        option.lineWidth = 1;
-        const QRect label =
-            group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
-        return label.left() + textWidth(f, group.title());
-    };
-    while (needed(font) > group.width() && font.pointSize() > kSmallestFittedPoints)
-        font.setPointSize(font.pointSize() - 1);
-    if (font != group.font()) group.setFont(font);
-}
-
 // The items of a group in one size: the largest up to `points` at which every item fits.
 void showChoice(RadioGroup& group, const ChoiceState& choice, int points) {
     if (group.items() != choice.items) {
         group.setItems(choice.items);
         for (int k = 0; k < group.count(); ++k) {
-            fitCaption(*group.itemButton(k), points);
+            kit::fitCaption(*group.itemButton(k), points);
             points = std::min(points, group.itemButton(k)->font().pointSize());
         }
-        for (int k = 0; k < group.count(); ++k) fitCaption(*group.itemButton(k), points);
+        for (int k = 0; k < group.count(); ++k) kit::fitCaption(*group.itemButton(k), points);
     }
     group.setItemIndex(choice.itemIndex);
 }
@@ -252,8 +203,8 @@ void TForm22::FormCreate() {
     Q_ASSERT_X(unknown.isEmpty(), "TForm22", "a table names a control the window does not have");
     Q_UNUSED(unknown)
     secondPoints_ = sizes.secondary;
-    for (QPushButton* button : findChildren<QPushButton*>()) fitCaption(*button, button->font().pointSize());
-    for (RadioGroup* group : {ui_->TKazdyden, ui_->DelkaDokud}) fitTitle(*group, sizes.secondary);
+    kit::fitButtonCaptions(*this);
+    for (RadioGroup* group : {ui_->TKazdyden, ui_->DelkaDokud}) kit::fitTitle(*group, sizes.secondary);
     // The labels give their left and top; each is as wide as its caption. The texts of the window
     // (labels, group titles, radio items) are white on either background.
     QPalette texts = palette();

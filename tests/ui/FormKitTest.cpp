@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,36 @@ TEST(FormKit, PointSizesAreSetByControlNameAndKeptByTheDesignScale) {
 }
 
 // --- colour and place ---
+
+// A caption too wide for its button is drawn smaller, never below the smallest size; one that fits keeps
+// its size.
+TEST(FormKit, CaptionsThatDoNotFitAreDrawnSmaller) {
+    ensureApplication();
+    struct Case {
+        const char* caption;
+        int width;
+        int points;
+        bool smaller;
+    };
+    const Case cases[] = {{"OK", 137, 10, false},
+                          {"Säkerhetskopiera poster", 139, 10, true},
+                          {"Säkerhetskopiera poster och protokoll", 20, 10, true}};
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* button = new QPushButton(QString::fromUtf8(c.caption), &window);
+        button->resize(c.width, 25);
+        QFont font = button->font();
+        font.setPointSize(c.points);
+        button->setFont(font);
+        kit::fitButtonCaptions(window);
+        const int points = button->font().pointSize();
+        EXPECT_EQ(points < c.points, c.smaller) << c.caption;
+        EXPECT_GE(points, kit::kSmallestFittedPoints) << c.caption;
+        if (points > kit::kSmallestFittedPoints) {
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), c.width) << c.caption;
+        }
+    }
+}
 
 TEST(FormKit, NavyWhileTheDarkColourSwitchExists) {
     ensureApplication();

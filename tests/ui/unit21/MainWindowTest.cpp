@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <cstring>
 
 #include "MainWindowLink.h"
@@ -233,6 +235,20 @@ TEST(StartUp, SettingsShapeTheWindow) {
         EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_EQ(f.AdrSmerP(), QStringLiteral("D:\\Share\\"));
         EXPECT_TRUE(fileExists(QStringLiteral("D:\\Share\\TTimingN0.dat")));
+    }
+    {
+        // Swedish in the smaller window with font size 10: the long captions are drawn smaller, not cut.
+        MainWindowHarness h;
+        St::writeByte(files::kFontScale, 10);
+        St::writeInt(files::kLangv, kLanguageSwedish);
+        St::createMarker(files::kScaleWindows);
+        TForm21& f = h.start();
+        for (const char* name : {"ZabrazStare", "Lost", "Setting", "Pridat", "Konec"}) {
+            auto* button = child<QPushButton>(f, name);
+            const int style = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + style, button->width())
+                << name;
+        }
     }
     {
         // A language written by hand outside 0..4 is kept: every caption reads "?????????".
