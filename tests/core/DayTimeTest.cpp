@@ -55,6 +55,11 @@ TEST(DayTime, CzechTextsAreDateBlankTime) {
          QStringLiteral("31.12.2023 23:59:59")},                             // never rounded up
         {dayCount(2023, 5, 12) + 0.4 / 86400, QStringLiteral("12.5.2023")},  // below a second past midnight
         {dayCount(2023, 5, 12, 0, 0, 1), QStringLiteral("12.5.2023 0:00:01")},
+        // The last day of the year 9999 keeps its time of day (found by fuzzing: it read as midnight), and
+        // a value past it is shown at its last second, never as a year 10000.
+        {2958465.5, QStringLiteral("31.12.9999 12:00:00")},
+        {2958466.0 - 0.5 / 86400, QStringLiteral("31.12.9999 23:59:59")},
+        {2958467.25, QStringLiteral("31.12.9999 23:59:59")},
     };
     for (const Case& c : cases) EXPECT_EQ(czech.dateTimeText(c.days), c.text) << c.text.toStdString();
     EXPECT_EQ(czech.dateText(dayCount(2023, 5, 12, 14, 30)), QStringLiteral("12.5.2023"));
