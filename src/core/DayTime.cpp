@@ -41,7 +41,12 @@ double toDayCount(const QDateTime& local) {
 QDateTime fromDayCount(double dayCount) {
     qint64 days, ms;
     split(dayCount, days, ms);
-    return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    const QDate date = epoch().addDays(days);
+    const QDateTime local(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    // A time the clock skips when it is put forward is no local time: it is taken as the time that has
+    // passed since the day began, which lies after the change (found by fuzzing: it gave no date-time).
+    if (!local.isValid()) return date.startOfDay().addMSecs(ms);
+    return local;
 }
 
 double dayCount(int year, int month, int day, int hour, int minute, int second) {

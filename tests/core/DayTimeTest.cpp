@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 #include "core/Codes.h"
@@ -31,6 +32,26 @@ TEST(DayTime, DaysCountFromTheLastDayOf1899) {
         EXPECT_EQ(fromDayCount(c.days), c.local);
     }
     EXPECT_NEAR(dayCount(2023, 5, 12, 14, 30), 45058.6041666, 1e-7);
+}
+
+// A day count in the hour the clock skips in spring is still a date-time: the time since the day began.
+TEST(DayTime, ATimeTheClockSkipsIsStillADateTime) {
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", "Europe/Prague");
+    tzset();
+    // 31 March 2024: the clock went from 2:00 to 3:00 (found by fuzzing in the year 4224).
+    for (const double days :
+         {dayCount(2024, 3, 31) + 2.5 / 24, 848912.0 + (2 * 3600 + 26 * 60 + 15) / 86400.0}) {
+        const QDateTime local = fromDayCount(days);
+        EXPECT_TRUE(local.isValid()) << days;
+        EXPECT_EQ(local.time().hour(), 3) << days;
+    }
+    EXPECT_EQ(fromDayCount(dayCount(2024, 3, 31) + 3.5 / 24).time(), QTime(3, 30));
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
 }
 
 TEST(DayTime, EveryTenMinuteSlotOfADayComesBackExactly) {
