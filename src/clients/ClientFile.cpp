@@ -272,8 +272,8 @@ ClientFileNames clientFileNames(const ClientCardFields& f, bool folded,
     result.PodadrJm = names + year;
     result.ExportFr =
         u"F"_s + A(X(firstCharacters(f.Prijmeni, 3))) + A(X(firstCharacters(f.Jmeno, 1))) + letter;
-    // It names the client's results file, which the editor looks for.
-    result.SoubAdrdat = safeFileName(year + month + day + u"ErrorSoubAdrdat"_s);
+    // It names the client's results file, which the editor looks for: like the stem, in the code page.
+    result.SoubAdrdat = safeClientFileStem(year + month + day + u"ErrorSoubAdrdat"_s);
     return result;
 }
 

@@ -13,9 +13,10 @@ namespace {
 QDate epoch() { return QDate(1899, 12, 30); }
 constexpr qint64 kMsPerDay = 86400000;
 
-// The days of the years 1 to 9999; a damaged entry's value outside them is shown at the nearer end.
+// The years 1 to 9999, from the first millisecond to the last one of 31 December 9999, whose time of
+// day counts like any other's; a damaged entry's value outside them is shown at the nearer end.
 constexpr double kFirstDay = -693593.0;
-constexpr double kLastDay = 2958465.0;
+constexpr double kLastDay = 2958466.0 - 1.0 / static_cast<double>(kMsPerDay);
 
 // Splits a day count into whole days and milliseconds of the day, rounded to the millisecond.
 void split(double dayCount, qint64& days, qint64& ms) {
@@ -40,7 +41,12 @@ double toDayCount(const QDateTime& local) {
 QDateTime fromDayCount(double dayCount) {
     qint64 days, ms;
     split(dayCount, days, ms);
-    return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    const QDate date = epoch().addDays(days);
+    const QDateTime local(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    // A time the clock skips when it is put forward is no local time: it is taken as the time that has
+    // passed since the day began, which lies after the change (found by fuzzing: it gave no date-time).
+    if (!local.isValid()) return date.startOfDay().addMSecs(ms);
+    return local;
 }
 
 double dayCount(int year, int month, int day, int hour, int minute, int second) {

@@ -58,9 +58,14 @@ QString toNative(const QString& windowsPath) {
     return windowsPath;
 #else
     if (isNetworkPath(windowsPath)) {
-        QString rest = windowsPath.mid(1);
+        // The share is the root of a network path, as a drive is of a drive path: ".." stops there, so
+        // a path on one share never reaches another's files.
+        const QStringList parts = windowsPath.mid(2).split(QLatin1Char('\\'));
+        const QString share = driveRoot() + QStringLiteral("/UNC/") + parts[0] + QLatin1Char('/') + parts[1];
+        QString rest = windowsPath.mid(2 + parts[0].size() + 1 + parts[1].size());
+        if (rest.isEmpty()) return share;
         rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return driveRoot() + QStringLiteral("/UNC") + resolveBelowDrive(rest);
+        return share + resolveBelowDrive(rest);
     }
     if (!hasDrive(windowsPath)) return windowsPath;
     QString rest = windowsPath.mid(2);

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,6 +29,17 @@ namespace {
 std::function<bool(const QString&)>& renameRefusal() {
     static std::function<bool(const QString&)> refuse;
     return refuse;
+}
+
+std::function<void(FileStep, const QString&)>& fileStepProbe() {
+    static std::function<void(FileStep, const QString&)> probe;
+    return probe;
+}
+
+// Asks the tests' probe, when there is one, before a step that changes the disk.
+void beforeStep(FileStep step, const QString& path) {
+    if (fileStepProbe()) [[unlikely]]
+        fileStepProbe()(step, path);
 }
 
 // A symbolic link at a file's own name (its target may be missing) is never written through.
@@ -86,6 +98,7 @@ bool flushToDisk(QFile& file) {
 // name is one no file has (a link of that name included); it takes the permissions of the file it is
 // to replace, so the stations that read a shared file can read its new contents too.
 QString writeBeside(const QString& path, const QString& native, const QByteArray& bytes) {
+    beforeStep(FileStep::WriteNew, path);
     const QFileInfo target(native);
     const bool replacesFile = target.isFile() && !target.isSymbolicLink();
     QFile file;
@@ -110,9 +123,30 @@ QString writeBeside(const QString& path, const QString& native, const QByteArray
     return file.fileName();
 }
 
+// The new files of earlier replacements of this file that were stopped before their rename (the program
+// ended there) go with the next replacement: only this program names its new files after the file.
+void removeLeftNewFiles(const QString& native) {
+    const QFileInfo file(native);
+    const QString stem = file.fileName() + QLatin1Char('.');
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList({QStringLiteral("*.new")}, QDir::Files | QDir::Hidden)) {
+        const QStringView middle = QStringView(name).mid(stem.size(), 8);
+        const bool ours = name.size() == stem.size() + 12 && name.startsWith(stem) &&
+                          std::all_of(middle.begin(), middle.end(), [](QChar c) {
+                              return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+                          });
+        if (ours) QFile::remove(folder.filePath(name));
+    }
+}
+
 bool renameOver(const QString& path, const QString& from, const QString& native) {
     const bool overExisting = QFileInfo::exists(native) || isLinkAt(native);
     if (overExisting && renameRefusal() && renameRefusal()(path)) return false;
+    try {
+        beforeStep(FileStep::Rename, path);
+    } catch (const FileError&) {
+        return false;  // a failing rename, as the tests' probe makes it fail
+    }
     std::error_code error;
     // A link standing at the name is itself replaced: its target is not touched.
     std::filesystem::rename(fsPath(from), fsPath(native), error);
@@ -182,6 +216,11 @@ bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(pat
 bool deleteFile(const QString& path) {
     const QString native = DriveMap::toNative(path);
     if (!QFileInfo::exists(native) && !isLinkAt(native)) return true;
+    try {
+        beforeStep(FileStep::Delete, path);
+    } catch (const FileError&) {
+        return false;  // a file that stays, as the tests' probe makes it stay
+    }
     QFile::remove(native);
     return !QFileInfo::exists(native) && !isLinkAt(native);
 }
@@ -204,7 +243,10 @@ Replacement replaceWholeFile(const QString& path, const QByteArray& bytes) {
     const QString native = DriveMap::toNative(path);
     if (holdsExactly(native, bytes)) return Replacement::Unchanged;
     const QString written = writeBeside(path, native, bytes);
-    if (renameOver(path, written, native)) return Replacement::Written;
+    if (renameOver(path, written, native)) {
+        removeLeftNewFiles(native);
+        return Replacement::Written;
+    }
     QFile::remove(written);
     return Replacement::RenameRefused;
 }
@@ -214,6 +256,7 @@ void writeWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void overwriteWholeFile(const QString& path, const QByteArray& bytes) {
+    beforeStep(FileStep::Overwrite, path);
     DriveMap::ensureDrive(path);
     const QString native = DriveMap::toNative(path);
 #ifdef Q_OS_UNIX
@@ -236,6 +279,7 @@ void overwriteWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void copyToScratchFile(const QString& from, const QString& to) {
+    beforeStep(FileStep::ScratchCopy, to);
     DriveMap::ensureDrive(to);
     const QString native = DriveMap::toNative(to);
 #ifdef Q_OS_UNIX
@@ -289,6 +333,10 @@ void copyToScratchFile(const QString& from, const QString& to) {
 
 void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse) {
     renameRefusal() = std::move(refuse);
+}
+
+void setFileStepProbeForTests(std::function<void(FileStep step, const QString& storedPath)> probe) {
+    fileStepProbe() = std::move(probe);
 }
 
 }  // namespace orvana

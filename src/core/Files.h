@@ -57,4 +57,19 @@ void copyToScratchFile(const QString& from, const QString& to);
 // or a reader holding the file open can make it fail. An empty function ends it.
 void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse);
 
+// The steps by which the helpers above change the disk.
+enum class FileStep {
+    WriteNew,     // a new file beside the one it replaces is created and written
+    Rename,       // the new file is renamed over the old one
+    Delete,       // a file is deleted
+    Overwrite,    // a file is truncated and written in place
+    ScratchCopy,  // a scratch copy is truncated and written in place
+};
+// For tests: asked before every step that changes the disk, with the stored path of the file it is for.
+// It may throw: a FileError makes the step fail, as a full disk or a share that went away would (a rename
+// or a deletion that fails leaves the file as it was, as a share may); any other exception stops the program
+// there, as a power cut would, with the disk as the steps before left it. An empty function ends it; the
+// program never sets one.
+void setFileStepProbeForTests(std::function<void(FileStep step, const QString& storedPath)> probe);
+
 }  // namespace orvana

@@ -121,13 +121,15 @@ void MaintenanceChain::KontrolaNekovert() {
     int count = c;
     // After an overflow nothing is removed, so the timings that did not fit are not lost.
     if (!PreplPamet) {
+        // The timings that stay move up in their order, the ended ones go: a timing is never dropped by
+        // where it sorts (an endless one that began before 1900 sorts after an emptied slot).
         const double now = clock_.now();
+        count = 0;
         for (int i = 1; i <= c; ++i) {
-            if (timingEnd(table_[i]) <= now) {
-                table_[i].clear();
-                --count;
-            }
+            if (timingEnd(table_[i]) <= now) continue;
+            if (++count != i) table_[count] = table_[i];
         }
+        for (int i = count + 1; i <= c; ++i) table_[i].clear();
     }
     table_.setCount(count);
     // Nothing removed and nothing to move: the file holds already what it would be rewritten with, and is
@@ -135,7 +137,7 @@ void MaintenanceChain::KontrolaNekovert() {
     StationReplace how;
     how.unchanged =
         read && !leftOut && count == c && inLatestFirstOrder(table_, c) && plainFileExists(entered);
-    sortLatestFirst(table_, c);
+    sortLatestFirst(table_, count);
 
     // Replaced in place: a peer merging this station's timings meanwhile finds the old file or the new one.
     // One that cannot be replaced is overwritten after its error text.

@@ -241,16 +241,19 @@ bool SettingsWindow::changeTimingFolder() {
     // changes only once they are in the new folder, so a move that fails leaves the station working with
     // its file where it was.
     const QString folder = s.Cesta.isEmpty() ? files::kPrivateFolder : s.Cesta;
-    if (!moveEnteredTimings(host_.station(), folder)) return false;
+    const auto storeFolder = [&s] {
+        if (s.Cesta.isEmpty())
+            Settings::remove(Settings::kCestaTime);
+        else
+            Settings::write(Settings::kCestaTime, s.Cesta);
+    };
+    if (!moveEnteredTimings(host_.station(), folder, storeFolder)) return false;
     if (s.Cesta.isEmpty()) {
         // No timing folder set: the workstation's own station number again ("0" on the primary station,
         // "100" on a secondary one, which then asks for its number).
         host_.setStation(Settings::on(Settings::kTTimingSec) ? files::kPlaceholderStation
                                                              : QStringLiteral("0"));
         Settings::remove(Settings::kTTNrPC);
-        Settings::remove(Settings::kCestaTime);
-    } else {
-        Settings::write(Settings::kCestaTime, s.Cesta);
     }
     s.UlozVisible = true;
     host_.closeWindow();
@@ -259,10 +262,14 @@ bool SettingsWindow::changeTimingFolder() {
     return true;
 }
 
-bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& folder) {
+bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& folder,
+                                        const std::function<void()>& storeFolder) {
     const QString source = files::enteredTimings(AdrSmer_, station);
     const QString target = files::enteredTimings(folder, station);
-    if (sameFile(source, target) || !fileExists(source)) return true;
+    if (sameFile(source, target) || !fileExists(source)) {
+        storeFolder();
+        return true;
+    }
 
     // The file goes through the procedures every writer of entered timings uses: read through the working
     // copy (another station may be copying it), replaced with its attempts and waited for. What they would
@@ -295,10 +302,23 @@ bool SettingsWindow::moveEnteredTimings(const QString& station, const QString& f
         const QByteArray block = QByteArray::fromRawData(reinterpret_cast<const char*>(table.data()),
                                                          static_cast<qsizetype>(ScheduleTable::kFileSize));
         if (readWholeFile(target) != block) return fail(message(kCopyDiffersReason));
+        // The folder setting changes while both folders hold the file, and the old file goes only after:
+        // a program stopped anywhere in between finds its timings in the folder its setting names.
+        const QString setting = Settings::path(Settings::kCestaTime);
+        const bool hadSetting = fileExists(setting);
+        const QByteArray settingBefore = hadSetting ? readWholeFile(setting) : QByteArray();
+        storeFolder();
+        if (!deleteFile(source)) {
+            // The station never works from two copies: the setting goes back to the old folder.
+            if (hadSetting)
+                writeWholeFile(setting, settingBefore);
+            else
+                deleteFile(setting);
+            return fail(message(kSourceStaysReason));
+        }
     } catch (const FileError& e) {
         return fail(e.reason());
     }
-    if (!deleteFile(source)) return fail(message(kSourceStaysReason));
     return true;
 }
 

@@ -180,9 +180,11 @@ private:
     void saveClientDatabase(bool& VseOK);
     // The changed-folder path of a save; false when the timing folder stays as it was.
     bool changeTimingFolder();
-    // Moves the station's entered timings from AdrSmer to `folder`; false (and said) when it failed, with
-    // the file where it was.
-    bool moveEnteredTimings(const QString& station, const QString& folder);
+    // Moves the station's entered timings from AdrSmer to `folder`, storing the new folder setting
+    // (`storeFolder`) once the file is in both; false (and said) when it failed, with the file where it
+    // was and the setting as it was.
+    bool moveEnteredTimings(const QString& station, const QString& folder,
+                            const std::function<void()>& storeFolder);
     void reReadTimingFolder();
 
     Dialogs& dialogs_;

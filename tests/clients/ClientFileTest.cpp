@@ -130,6 +130,16 @@ TEST(ClientFileNames, HostileDateFieldsDoNotReachTheResultsFileName) {
     EXPECT_FALSE(names.SoubAdrdat.contains(u'\\') || names.SoubAdrdat.contains(u'/'));
 }
 
+// Line 15 names the client's results file as line 11 names the client file: written in the code page, so
+// a date field with a character it lacks gives "_" there too (found by fuzzing the import: the name read
+// back from a client file was not the one derived).
+TEST(ClientFileNames, TheResultsFileNameHoldsOnlyWhatTheCodePageCanWrite) {
+    const ClientFileNames names =
+        clientFileNames(client(u"A"_s, u"B"_s, {}, u"Ж1"_s, u"02"_s, u"19😀0"_s), false, [] { return false; });
+    EXPECT_EQ(names.SoubAdrdat, u"19_002_1ErrorSoubAdrdat"_s);
+    EXPECT_EQ(Windows1250::decode(Windows1250::encode(names.SoubAdrdat)), names.SoubAdrdat);
+}
+
 QByteArray ansi(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) text += line + u"\r\n"_s;

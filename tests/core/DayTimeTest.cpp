@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 #include "core/Codes.h"
@@ -33,6 +34,26 @@ TEST(DayTime, DaysCountFromTheLastDayOf1899) {
     EXPECT_NEAR(dayCount(2023, 5, 12, 14, 30), 45058.6041666, 1e-7);
 }
 
+// A day count in the hour the clock skips in spring is still a date-time: the time since the day began.
+TEST(DayTime, ATimeTheClockSkipsIsStillADateTime) {
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", "Europe/Prague");
+    tzset();
+    // 31 March 2024: the clock went from 2:00 to 3:00 (found by fuzzing in the year 4224).
+    for (const double days :
+         {dayCount(2024, 3, 31) + 2.5 / 24, 848912.0 + (2 * 3600 + 26 * 60 + 15) / 86400.0}) {
+        const QDateTime local = fromDayCount(days);
+        EXPECT_TRUE(local.isValid()) << days;
+        EXPECT_EQ(local.time().hour(), 3) << days;
+    }
+    EXPECT_EQ(fromDayCount(dayCount(2024, 3, 31) + 3.5 / 24).time(), QTime(3, 30));
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+}
+
 TEST(DayTime, EveryTenMinuteSlotOfADayComesBackExactly) {
     for (int slot = 0; slot < 144; ++slot) {
         const QDateTime local(QDate(2023, 11, 3), QTime(slot / 6, slot % 6 * 10));
@@ -55,6 +76,11 @@ TEST(DayTime, CzechTextsAreDateBlankTime) {
          QStringLiteral("31.12.2023 23:59:59")},                             // never rounded up
         {dayCount(2023, 5, 12) + 0.4 / 86400, QStringLiteral("12.5.2023")},  // below a second past midnight
         {dayCount(2023, 5, 12, 0, 0, 1), QStringLiteral("12.5.2023 0:00:01")},
+        // The last day of the year 9999 keeps its time of day (found by fuzzing: it read as midnight), and
+        // a value past it is shown at its last second, never as a year 10000.
+        {2958465.5, QStringLiteral("31.12.9999 12:00:00")},
+        {2958466.0 - 0.5 / 86400, QStringLiteral("31.12.9999 23:59:59")},
+        {2958467.25, QStringLiteral("31.12.9999 23:59:59")},
     };
     for (const Case& c : cases) EXPECT_EQ(czech.dateTimeText(c.days), c.text) << c.text.toStdString();
     EXPECT_EQ(czech.dateText(dayCount(2023, 5, 12, 14, 30)), QStringLiteral("12.5.2023"));

@@ -35,11 +35,16 @@ TEST(DriveMap, ADrivePathLivesBelowTheDriveRoot) {
         // "." and ".." resolve as on Windows and never climb out of the drive.
         {QStringLiteral("C:\\a\\.\\b\\..\\c"), drives + QStringLiteral("/C/a/c")},
         {QStringLiteral("C:\\..\\..\\etc\\passwd"), drives + QStringLiteral("/C/etc/passwd")},
-        // A network share lives below UNC, as a drive does below its letter, and ".." stays there.
+        // A network share lives below UNC, as a drive does below its letter, and ".." stops at the share,
+        // as it does on Windows: a path on one share never reaches another share's files (found by fuzzing).
         {QStringLiteral("\\\\server\\share\\TTimingN0.dat"),
          drives + QStringLiteral("/UNC/server/share/TTimingN0.dat")},
         {QStringLiteral("\\\\server\\share\\"), drives + QStringLiteral("/UNC/server/share/")},
-        {QStringLiteral("\\\\server\\share\\..\\..\\..\\etc"), drives + QStringLiteral("/UNC/etc")},
+        {QStringLiteral("\\\\server\\share"), drives + QStringLiteral("/UNC/server/share")},
+        {QStringLiteral("\\\\server\\share\\..\\..\\..\\etc"),
+         drives + QStringLiteral("/UNC/server/share/etc")},
+        {QStringLiteral("\\\\server\\share\\..\\..\\other\\share\\x"),
+         drives + QStringLiteral("/UNC/server/share/other/share/x")},
         // Without a drive letter or a share a path is native.
         {QStringLiteral("/tmp/x.dat"), QStringLiteral("/tmp/x.dat")},
         {QStringLiteral("relative/x.dat"), QStringLiteral("relative/x.dat")},

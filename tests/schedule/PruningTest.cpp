@@ -45,6 +45,12 @@ const PruningCase kPruningCases[] = {
      false,
      {"Late", "A", "B", "C"}},
     {"EmptyFileStaysEmpty", {}, false, {}},
+    // An endless timing dated before 1900 (a negative day count) sorts after an emptied slot: it stays all
+    // the same (found by fuzzing: it was dropped with the ended timing).
+    {"EndlessTimingBefore1900Stays",
+     {timing("Before1900", -600000.0, 1, 11), timing("Ended", kToday - 2), timing("Future", kToday + 1)},
+     false,
+     {"Future", "Before1900"}},
 };
 
 class PruningCases : public ChainTest, public ::testing::WithParamInterface<PruningCase> {};
