@@ -54,4 +54,33 @@ private:
     std::size_t pos_ = 0;
 };
 
+// One patch of the fuzzer's bytes laid over a schedule file of `entry`-byte entries: into one of the first
+// three entries, the header entry (`headerSlot`, counted from 1), the last one (`slots`), or anywhere;
+// what would reach past the end is cut.
+inline void patchScheduleFile(Input& in, QByteArray& file, qsizetype entry, qsizetype headerSlot,
+                              qsizetype slots) {
+    const std::uint8_t where = in.byte();
+    const std::uint16_t offset = in.value<std::uint16_t>();
+    const QByteArray patch = in.bytes(in.byte());
+    qsizetype at = 0;
+    switch (where % 6) {
+        case 0:
+        case 1:
+        case 2:
+            at = (where % 6) * entry + offset % entry;
+            break;
+        case 3:
+            at = (headerSlot - 1) * entry + offset % entry;
+            break;
+        case 4:
+            at = (slots - 1) * entry + offset % entry;
+            break;
+        default:
+            at = (static_cast<qsizetype>(offset) * 161) % file.size();
+            break;
+    }
+    const qsizetype n = std::min(patch.size(), file.size() - at);
+    std::memcpy(file.data() + at, patch.constData(), static_cast<size_t>(n));
+}
+
 }  // namespace orvana::fuzz

@@ -152,29 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray files[4] = {good[0], good[1], good[2], good[3]};
     while (!in.empty()) {
         QByteArray& file = files[in.byte() % 4];
-        const std::uint8_t where = in.byte();
-        const std::uint16_t offset = in.value<std::uint16_t>();
-        const QByteArray patch = in.bytes(in.byte());
-        const qsizetype entry = sizeof(KlientTiming);
-        qsizetype at = 0;
-        switch (where % 6) {
-            case 0:
-            case 1:
-            case 2:
-                at = (where % 6) * entry + offset % entry;
-                break;
-            case 3:
-                at = (ScheduleTable::kHeaderSlot - 1) * entry + offset % entry;
-                break;
-            case 4:
-                at = (ScheduleTable::kSlots - 1) * entry + offset % entry;
-                break;
-            default:
-                at = (static_cast<qsizetype>(offset) * 161) % file.size();
-                break;
-        }
-        std::memcpy(file.data() + at, patch.constData(),
-                    static_cast<size_t>(std::min(patch.size(), file.size() - at)));
+        fuzz::patchScheduleFile(in, file, sizeof(KlientTiming), ScheduleTable::kHeaderSlot,
+                                ScheduleTable::kSlots);
     }
     if (flags & 2) files[0].truncate(cutOwn % (files[0].size() + 1));
     if (flags & 4) files[1].truncate(cutPeer % (files[1].size() + 1));

@@ -60,28 +60,7 @@ QByteArray damaged(fuzz::Input& in, bool older) {
     QByteArray file = older ? goodOld : goodNew;
     const qsizetype entry = older ? sizeof(KlientTimingOld) : sizeof(KlientTiming);
     while (!in.empty()) {
-        const std::uint8_t where = in.byte();
-        const std::uint16_t offset = in.value<std::uint16_t>();
-        const QByteArray patch = in.bytes(in.byte());
-        qsizetype at = 0;
-        switch (where % 6) {
-            case 0:
-            case 1:
-            case 2:
-                at = (where % 6) * entry + offset % entry;
-                break;
-            case 3:
-                at = (ScheduleTable::kHeaderSlot - 1) * entry + offset % entry;
-                break;
-            case 4:
-                at = (ScheduleTable::kSlots - 1) * entry + offset % entry;
-                break;
-            default:
-                at = (static_cast<qsizetype>(offset) * 161) % file.size();
-                break;
-        }
-        const qsizetype n = std::min(patch.size(), file.size() - at);
-        std::memcpy(file.data() + at, patch.constData(), static_cast<size_t>(n));
+        fuzz::patchScheduleFile(in, file, entry, ScheduleTable::kHeaderSlot, ScheduleTable::kSlots);
     }
     if (mode & 2) file.truncate(cut % (file.size() + 1));
     if (mode & 4) file.append(QByteArray(static_cast<qsizetype>(cut % 1024), 'x'));
