@@ -191,6 +191,12 @@ void endAndRestart(AppLifetime& lifetime) {
 
 // --- place and colour ---
 
+void showInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void centreOnDesktop(QWidget& window) {
     window.setProperty(kCentred, true);
     moveToDesktopCentre(window);

@@ -82,6 +82,9 @@ void endAndRestart(AppLifetime& lifetime);
 // again when it is first shown and the window system has given it its frame.
 void centreOnDesktop(QWidget& window);
 
+// Shows the window (when hidden), puts it above the program's other windows and gives it the focus.
+void showInFront(QWidget& window);
+
 // Navy (0, 0, 128) while C:\ZivUrIzo9\DarkColor.dat exists, otherwise `usual`.
 QColor navyWhenDark(const QColor& usual);
 // The background of a window or a control.

@@ -10,10 +10,10 @@
 #include <array>
 
 #include "MainWindowLink.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
-#include "core/Settings.h"
 #include "ui_Unit2.h"
 
 namespace orvana {
@@ -125,9 +125,7 @@ QLineEdit* TForm2::field(CardField f) const {
 }
 
 void TForm2::Language() {
-    show();
-    raise();
-    activateWindow();
+    kit::showInFront(*this);
     guard_.run([this] {
         applyLook();
         card_.settings.clientDatabase = main_.PRSAdresaDBZ();

@@ -244,9 +244,7 @@ void TForm21::SettingClick() {
 
 void TForm21::ZabrazStareClick() {
     if (!runLogViewer_) return;
-    runLogViewer_->show();
-    runLogViewer_->raise();
-    runLogViewer_->activateWindow();
+    kit::showInFront(*runLogViewer_);
     runLogViewer_->Nastav();
 }
 

@@ -215,9 +215,7 @@ void TForm22::FormCreate() {
 }
 
 void TForm22::Nastav() {
-    show();
-    raise();
-    activateWindow();
+    kit::showInFront(*this);
     guard_.run([this] { editor_.Nastav(); });
 }
 

@@ -222,9 +222,7 @@ void TForm8::moveFocus(SettingsField field) {
 
 void TForm8::showLanguageWindow() {
     if (!languageWindow_) return;
-    languageWindow_->show();
-    languageWindow_->raise();
-    languageWindow_->activateWindow();
+    kit::showInFront(*languageWindow_);
 }
 
 // A changed folder, a confirmed client database or a cleared station works from the next start on: the

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -44,6 +45,18 @@ T* child(QWidget& w, const char* name) {
 }
 
 // Presses a button of a window, as the user would: its handler runs inside the window's guard.
+// Station 0's own schedule files in the private folder.
+inline const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
+inline const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
+
+// The lines the main window lists (Seznamprehled), top first.
+inline QStringList listed(QWidget& mainWindow) {
+    QStringList lines;
+    auto* list = child<QListWidget>(mainWindow, "Seznamprehled");
+    for (int i = 0; list && i < list->count(); ++i) lines.append(list->item(i)->text());
+    return lines;
+}
+
 inline void press(QWidget& w, const char* button) {
     if (auto* b = child<QAbstractButton>(w, button)) b->click();
 }

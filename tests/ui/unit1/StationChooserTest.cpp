@@ -21,9 +21,6 @@ namespace {
 using namespace test;
 namespace St = SettingsStore;
 
-const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
-const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
-
 TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     MainWindowHarness h;
     St::createMarker(files::kTTimingSec);

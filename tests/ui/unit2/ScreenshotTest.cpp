@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "CardHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
@@ -15,23 +16,10 @@ namespace {
 using namespace test;
 using namespace Qt::StringLiterals;
 
-constexpr const char* kLanguageCodes[] = {"cs", "en", "de", "sv", "ru"};
-
-// Gives the window system time to draw the card (and the window manager its frame).
-void letTheWindowSystemDraw() {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 700) {
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
 // Renders the card holding an opened client, in every language. The pictures are saved into
 // ORVANA_SCREENSHOT_DIR when it is set (the docs keep the English one as client-card.png); without it
 // nothing is written. On a real display the card is also taken from the screen with its frame.
 TEST(Screenshot, ClientCardWithAClient) {
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
     for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         CardHarness c(language);
@@ -56,18 +44,10 @@ TEST(Screenshot, ClientCardWithAClient) {
         const QPixmap shot = c.card().grab();
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.size(), c.card().size());
-        if (dir.isEmpty()) continue;
         const QString code = QString::fromLatin1(kLanguageCodes[language]);
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"client-card-%1.png"_s.arg(code))));
-        if (language == kLanguageEnglish) {
-            EXPECT_TRUE(shot.save(QDir(dir).filePath(u"client-card.png"_s)));
-        }
-        if (onScreen) {
-            const QRect frame = c.card().frameGeometry();
-            const QPixmap framed =
-                c.card().screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-            EXPECT_TRUE(framed.save(QDir(dir).filePath(u"client-card-%1-framed.png"_s.arg(code))));
-        }
+        saveScreenshot(shot, u"client-card-%1.png"_s.arg(code));
+        if (language == kLanguageEnglish) saveScreenshot(shot, u"client-card.png"_s);
+        if (onScreen) saveFramedScreenshot(c.card(), u"client-card-%1-framed.png"_s.arg(code));
     }
 }
 

@@ -23,18 +23,9 @@ namespace {
 using namespace test;
 namespace St = SettingsStore;
 
-const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
-const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
 const QString kD12 = QStringLiteral("C:\\ZivUrIzo9\\TTimingD12.dat");
 const QString kLostLog = QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt");
 const double kNow = dayCount(2024, 3, 14, 10, 0);
-
-QStringList listed(TForm21& f) {
-    QStringList lines;
-    auto* list = f.findChild<QListWidget*>(QStringLiteral("Seznamprehled"));
-    for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
-    return lines;
-}
 
 QStringList keptFiles() {
     QStringList kept;

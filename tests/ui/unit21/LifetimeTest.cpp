@@ -21,9 +21,6 @@ namespace {
 using namespace test;
 namespace St = SettingsStore;
 
-const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
-const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
-
 struct Ending {
     const char* name;
     // Ends the program as a window would.

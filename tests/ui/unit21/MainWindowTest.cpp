@@ -30,16 +30,7 @@ namespace {
 using namespace test;
 namespace St = SettingsStore;
 
-const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
-const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
 const QString kLostLog = QStringLiteral("C:\\OrvanaTherapy\\Lost_DataTiming.txt");
-
-QStringList listed(TForm21& f) {
-    QStringList lines;
-    auto* list = child<QListWidget>(f, "Seznamprehled");
-    for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
-    return lines;
-}
 
 QStringList fileLines(const QString& path) {
     Memo m;

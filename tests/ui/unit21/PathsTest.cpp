@@ -28,16 +28,6 @@ namespace {
 using namespace test;
 namespace St = SettingsStore;
 
-const QString kK0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat");
-const QString kN0 = QStringLiteral("C:\\ZivUrIzo9\\TTimingN0.dat");
-
-QStringList listed(TForm21& f) {
-    QStringList lines;
-    auto* list = child<QListWidget>(f, "Seznamprehled");
-    for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
-    return lines;
-}
-
 // The program is started in a folder of its own, which nothing may be written into.
 class WorkingFolder {
 public:

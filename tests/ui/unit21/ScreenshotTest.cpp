@@ -1,31 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <vector>
 
 #include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/Messages.h"
 #include "support/MainWindowHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
 
 using namespace test;
 
-// Renders the main window with a few runs listed. The picture is saved into ORVANA_SCREENSHOT_DIR when it
-// is set (the docs keep it as main-window.png); without it nothing is written. With ORVANA_PICTURES_DIR
-// naming the drawn pictures (build/PicWovx), the frame behind Play shows its picture as installed.
-TEST(Screenshot, MainWindowWithRunsListed) {
-    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
-    writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")),
-               {clientEntry(QString::fromUtf8("Nováková"), QStringLiteral("Marie"),
-                            QStringLiteral("4.7.1975"), {}, {}, {}, dayCount(2024, 3, 14, 14, 30), 7, 5),
-                clientEntry(QStringLiteral("Svoboda"), QStringLiteral("Karel"), QStringLiteral("12.11.1958"),
-                            {}, {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
-                clientEntry(QStringLiteral("Rex"), QStringLiteral("Pes"), QStringLiteral("2019"), {}, {}, {},
-                            dayCount(2024, 3, 15, 9, 10), 0, 0)});
+// The main window started with three runs of station 0 listed, shown and settled. With
+// ORVANA_PICTURES_DIR naming the drawn pictures (build/PicWovx), the frame behind Play shows its picture
+// as installed.
+TForm21& startWithRuns(MainWindowHarness& h, const std::vector<KlientTiming>& entries) {
+    writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")), entries);
     if (qEnvironmentVariableIsSet("ORVANA_PICTURES_DIR")) {
         SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
         QFile::copy(qEnvironmentVariable("ORVANA_PICTURES_DIR") + QStringLiteral("/3Yellow.jpg"),
@@ -34,13 +29,43 @@ TEST(Screenshot, MainWindowWithRunsListed) {
     TForm21& f = h.start();
     f.show();
     h.pump.run(1000);
+    return f;
+}
+
+// Renders the main window with a few runs listed. The picture is saved into ORVANA_SCREENSHOT_DIR when it
+// is set (the docs keep it as main-window.png); without it nothing is written.
+TEST(Screenshot, MainWindowWithRunsListed) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    TForm21& f = startWithRuns(
+        h, {clientEntry(QString::fromUtf8("Nováková"), QStringLiteral("Marie"), QStringLiteral("4.7.1975"),
+                        {}, {}, {}, dayCount(2024, 3, 14, 14, 30), 7, 5),
+            clientEntry(QStringLiteral("Svoboda"), QStringLiteral("Karel"), QStringLiteral("12.11.1958"), {},
+                        {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
+            clientEntry(QStringLiteral("Rex"), QStringLiteral("Pes"), QStringLiteral("2019"), {}, {}, {},
+                        dayCount(2024, 3, 15, 9, 10), 0, 0)});
     const QPixmap shot = f.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), f.size());
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("main-window.png"))));
-    }
+    saveScreenshot(shot, QStringLiteral("main-window.png"));
+    f.hide();
+}
+
+// The main window in English with a week of runs listed, as the user guide shows it: saved into
+// ORVANA_SCREENSHOT_DIR as main-window-en.png when that is set. The captions are the English ones.
+TEST(Screenshot, MainWindowInEnglishForTheUserGuide) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    SettingsStore::writeInt(files::kLangv, kLanguageEnglish);
+    TForm21& f = startWithRuns(
+        h, {clientEntry(QStringLiteral("Miller"), QStringLiteral("Anna"), QStringLiteral("4.7.1975"), {}, {},
+                        {}, dayCount(2024, 3, 14, 14, 30), 7, 5),
+            clientEntry(QStringLiteral("Novak"), QStringLiteral("Peter"), QStringLiteral("12.11.1958"), {},
+                        {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
+            clientEntry(QStringLiteral("Bella"), QStringLiteral("Dog"), QStringLiteral("2019"), {}, {}, {},
+                        dayCount(2024, 3, 15, 9, 10), 0, 0)});
+    EXPECT_EQ(child<QAbstractButton>(f, "Konec")->text(), FATisk(2002, kLanguageEnglish));
+    const QPixmap shot = f.grab();
+    ASSERT_FALSE(shot.isNull());
+    saveScreenshot(shot, QStringLiteral("main-window-en.png"));
     f.hide();
 }
 

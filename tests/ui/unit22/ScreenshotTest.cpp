@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
@@ -16,17 +17,6 @@ namespace {
 using namespace test;
 using namespace Qt::StringLiterals;
 namespace St = SettingsStore;
-
-constexpr const char* kLanguageCodes[] = {"cs", "en", "de", "sv", "ru"};
-
-void letTheWindowSystemDraw() {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 700) {
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
 
 // Timings of several clients tomorrow, some sharing a slot, so the day overview shows runs in both forms.
 void enterTimings(double tomorrow) {
@@ -45,7 +35,6 @@ void enterTimings(double tomorrow) {
 // saved into ORVANA_SCREENSHOT_DIR when it is set (the docs keep the English one as editor.png); without
 // it nothing is written. On a real display the window is also taken from the screen with its frame.
 TEST(Screenshot, EditorWithAClientAndPlannedRuns) {
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
     for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         EditorHarness e(language);
@@ -69,18 +58,10 @@ TEST(Screenshot, EditorWithAClientAndPlannedRuns) {
         if (onScreen) letTheWindowSystemDraw();
         const QPixmap shot = e.editor().grab();
         ASSERT_FALSE(shot.isNull());
-        if (dir.isEmpty()) continue;
         const QString code = QString::fromLatin1(kLanguageCodes[language]);
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"editor-%1.png"_s.arg(code))));
-        if (language == kLanguageEnglish) {
-            EXPECT_TRUE(shot.save(QDir(dir).filePath(u"editor.png"_s)));
-        }
-        if (onScreen) {
-            const QRect frame = e.editor().frameGeometry();
-            const QPixmap framed =
-                e.editor().screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-            EXPECT_TRUE(framed.save(QDir(dir).filePath(u"editor-%1-framed.png"_s.arg(code))));
-        }
+        saveScreenshot(shot, u"editor-%1.png"_s.arg(code));
+        if (language == kLanguageEnglish) saveScreenshot(shot, u"editor.png"_s);
+        if (onScreen) saveFramedScreenshot(e.editor(), u"editor-%1-framed.png"_s.arg(code));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/Windows1250.h"
 #include "runner/ListLine.h"
 #include "support/MainWindowHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
@@ -52,10 +53,7 @@ TEST(Screenshot, RunLogViewerNewestFirst) {
     const QPixmap shot = w.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"run-log.png"_s)));
-    }
+    saveScreenshot(shot, u"run-log.png"_s);
 }
 
 }  // namespace

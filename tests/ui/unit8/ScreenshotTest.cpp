@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "support/MainWindowHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
@@ -19,13 +20,10 @@ using namespace test;
 using namespace Qt::StringLiterals;
 namespace St = SettingsStore;
 
-constexpr const char* kLanguageCodes[] = {"cs", "en", "de", "sv", "ru"};
-
 // Renders the settings window of a secondary station with its client database field shown, in every
 // language. The pictures are saved into ORVANA_SCREENSHOT_DIR when it is set (the docs keep the English
 // and the Russian one as settings-en.png and settings-ru.png); without it nothing is written.
 TEST(Screenshot, SettingsWindow) {
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
     for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         MainWindowHarness h;
@@ -54,9 +52,7 @@ TEST(Screenshot, SettingsWindow) {
         const QPixmap shot = w.grab();
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.size(), w.size());
-        if (dir.isEmpty()) continue;
-        const QString code = QString::fromLatin1(kLanguageCodes[language]);
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"settings-%1.png"_s.arg(code))));
+        saveScreenshot(shot, u"settings-%1.png"_s.arg(QString::fromLatin1(kLanguageCodes[language])));
     }
 }
 

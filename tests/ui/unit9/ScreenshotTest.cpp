@@ -6,6 +6,7 @@
 
 #include "Unit9.h"
 #include "support/MainWindowHarness.h"
+#include "support/Screenshots.h"
 
 namespace orvana {
 namespace {
@@ -24,10 +25,7 @@ TEST(Screenshot, LanguageWindow) {
     const QPixmap shot = w.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
-    const QString dir = qEnvironmentVariable("ORVANA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        EXPECT_TRUE(shot.save(QDir(dir).filePath(u"language.png"_s)));
-    }
+    saveScreenshot(shot, u"language.png"_s);
 }
 
 }  // namespace
