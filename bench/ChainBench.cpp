@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomTimings.h"
 #include "RatioReporter.h"
 #include "core/Codes.h"
 #include "core/DayTime.h"
@@ -79,9 +80,6 @@ Bench* bench = nullptr;
 // timings entered identically on two stations.
 void writeStationFiles() {
     std::mt19937 random(20240310);
-    const QStringList surnames{"Novák",  "Svoboda", "Novotný", "Dvořák", "Černý",    "Procházka", "Kučera",
-                               "Veselý", "Horák",   "Němec",   "Marek",  "Pospíšil", "Hájek",     "Jelínek"};
-    const QStringList firstNames{"Jan", "Petr", "Jana", "Eva", "Tomáš", "Marie", "Lucie", "Pavel", "Anna"};
     const double today = dayCount(2024, 3, 10);
     for (int station = 0; station < kStations; ++station) {
         ScheduleTable table;
@@ -94,19 +92,8 @@ void writeStationFiles() {
                 t.phone.setText(QStringLiteral("602 %1").arg(station));
                 continue;
             }
-            t.pp.setText(surnames[static_cast<int>(random() % surnames.size())] +
-                         QString::number(random() % 500));
-            t.jj.setText(firstNames[static_cast<int>(random() % firstNames.size())]);
-            t.dnr.setText(QStringLiteral("%1.%2.%3")
-                              .arg(1 + random() % 28)
-                              .arg(1 + random() % 12)
-                              .arg(1930 + random() % 80));
-            t.adresaAkt.setText(t.pp.text() + t.jj.text());
-            t.pozn.setText(t.pp.text() + QLatin1Char(' ') + t.jj.text());
-            t.POZDAT = today + 1 + static_cast<int>(random() % (30 * 144)) / 144.0;
-            t.opak = random() % 2 ? 0 : 1 + static_cast<int>(random() % 13);
-            t.delka = static_cast<int>(random() % kDelkaCodes);
-            t.pom = 261 + static_cast<int>(random() % 150);
+            fillRandomTiming(t, random,
+                             [&] { return today + 1 + static_cast<int>(random() % (30 * 144)) / 144.0; });
         }
         table.setCount(kTimingsPerStation);
         sortLatestFirst(table, kTimingsPerStation);

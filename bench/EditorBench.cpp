@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "RandomTimings.h"
 #include "RatioReporter.h"
 #include "core/Codes.h"
 #include "core/DayTime.h"
@@ -78,35 +79,20 @@ QString schedulePath() { return files::stationSchedule(QStringLiteral("0")); }
 // 30000 timings as the editors of ten stations leave them, and 29998 runs over the next 31 days.
 void writeFullTables() {
     std::mt19937 random(20240310);
-    const QStringList surnames{"Novák",  "Svoboda", "Novotný", "Dvořák", "Černý",    "Procházka", "Kučera",
-                               "Veselý", "Horák",   "Němec",   "Marek",  "Pospíšil", "Hájek",     "Jelínek"};
-    const QStringList firstNames{"Jan", "Petr", "Jana", "Eva", "Tomáš", "Marie", "Lucie", "Pavel", "Anna"};
-    const auto fill = [&](KlientTiming& t, double pozdat) {
-        t.pp.setText(surnames[static_cast<int>(random() % surnames.size())] +
-                     QString::number(random() % 500));
-        t.jj.setText(firstNames[static_cast<int>(random() % firstNames.size())]);
-        t.dnr.setText(QStringLiteral("%1.%2.%3")
-                          .arg(1 + random() % 28)
-                          .arg(1 + random() % 12)
-                          .arg(1930 + random() % 80));
-        t.adresaAkt.setText(t.pp.text() + t.jj.text());
-        t.pozn.setText(t.pp.text() + QLatin1Char(' ') + t.jj.text());
-        t.POZDAT = pozdat;
-        t.opak = random() % 2 ? 0 : 1 + static_cast<int>(random() % 13);
-        t.delka = static_cast<int>(random() % kDelkaCodes);
-        t.pom = 261 + static_cast<int>(random() % 150);
+    const auto fill = [&random](KlientTiming& t, double offset) {
+        // The start is drawn before the client's fields.
+        const double start = kToday + 1 + static_cast<int>(random() % (30 * 144)) / 144.0 + offset;
+        fillRandomTiming(t, random, [start] { return start; });
     };
     ScheduleTable merged;
-    for (int i = 1; i <= ScheduleTable::kSlots; ++i)
-        fill(merged[i], kToday + 1 + static_cast<int>(random() % (30 * 144)) / 144.0);
+    for (int i = 1; i <= ScheduleTable::kSlots; ++i) fill(merged[i], 0);
     merged.setCount(ScheduleTable::kSlots);
     sortLatestFirst(merged, ScheduleTable::kSlots);
     writeScheduleFile(mergedPath(), merged);
 
     ScheduleTable runs;
     constexpr int kRuns = 29998;
-    for (int i = 1; i <= kRuns; ++i)
-        fill(runs[i], kToday + 1 + static_cast<int>(random() % (30 * 144)) / 144.0 + 0.0001);
+    for (int i = 1; i <= kRuns; ++i) fill(runs[i], 0.0001);
     runs.setCount(kRuns);
     sortLatestFirst(runs, kRuns);
     writeScheduleFile(schedulePath(), runs);

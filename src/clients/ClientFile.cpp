@@ -160,6 +160,21 @@ QString birthDateLine(const ClientCardFields& f) {
     return f.Datum_naroz_den + QLatin1Char('.') + f.Datum_naroz_mesic + QLatin1Char('.') + f.Datum_naroz_rok;
 }
 
+namespace {
+
+// Lines 2 to 7, the same in a client file and in the converter's file: first name, date of birth, the
+// two address lines and the two note lines.
+void readPersonLines(const QStringList& lines, ClientCardFields& f) {
+    f.Jmeno = lineAt(lines, kFirstNameLine);
+    setBirthDate(f, lineAt(lines, kBirthDateLine));
+    f.Bydliste1 = lineAt(lines, kAddress1Line);
+    f.Bydliste2 = lineAt(lines, kAddress2Line);
+    f.Poznamka1 = lineAt(lines, kNote1Line);
+    f.Poznamka2 = lineAt(lines, kNote2Line);
+}
+
+}  // namespace
+
 ClientFile readClientFile(const QString& path) {
     Memo memo;
     memo.load(path);
@@ -169,12 +184,7 @@ ClientFile readClientFile(const QString& path) {
     file.encoding = memo.encoding();
     ClientCardFields& f = file.fields;
     f.Prijmeni = lineAt(lines, kSurnameLine);
-    f.Jmeno = lineAt(lines, kFirstNameLine);
-    setBirthDate(f, lineAt(lines, kBirthDateLine));
-    f.Bydliste1 = lineAt(lines, kAddress1Line);
-    f.Bydliste2 = lineAt(lines, kAddress2Line);
-    f.Poznamka1 = lineAt(lines, kNote1Line);
-    f.Poznamka2 = lineAt(lines, kNote2Line);
+    readPersonLines(lines, f);
     file.animal = !lineAt(lines, kAnimalLine).isEmpty();
     file.savedOn = lineAt(lines, kSavedOnLine);
     f.JmenoFix = lineAt(lines, kLetterLine);
@@ -232,12 +242,7 @@ ImportedClient parseDatQData(const QByteArray& bytes) {
         }
     }
     f.Prijmeni = surname;
-    f.Jmeno = lineAt(lines, kFirstNameLine);
-    setBirthDate(f, lineAt(lines, kBirthDateLine));
-    f.Bydliste1 = lineAt(lines, kAddress1Line);
-    f.Bydliste2 = lineAt(lines, kAddress2Line);
-    f.Poznamka1 = lineAt(lines, kNote1Line);
-    f.Poznamka2 = lineAt(lines, kNote2Line);
+    readPersonLines(lines, f);
     client.animal = lineAt(lines, kAnimalLine).startsWith(QLatin1Char('A'));
     const QString letter = lineAt(lines, kLetterLine);
     if (letter.size() > 1 && letter.startsWith(QLatin1Char(')')))
