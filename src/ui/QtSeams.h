@@ -24,8 +24,6 @@ public:
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
-    int language() const { return language_; }
-
 private:
     QWidget* owner() const;
     // A box with the buttons in the program's language; the caller shows it.
