@@ -5,8 +5,8 @@
 // Usage: orvana-documents <outdir>
 // Fails when a document does not fit on one page at a readable size.
 // The documents carry the build's date, not the time they were written: SOURCE_DATE_EPOCH (seconds since
-// 1970-01-01 UTC) when the build sets it, otherwise that start of 1970 itself, so that two builds of one
-// checkout give the same bytes.
+// 1970-01-01 UTC) when the build sets it, otherwise that start of 1970 itself; with the fonts in a fixed
+// order, two builds of one checkout give the same bytes.
 
 #include <QBuffer>
 #include <QDateTime>
@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -330,6 +331,9 @@ bool writeDocument(const QString& path, int language, const QDateTime& date) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The PDF writer lists the fonts in the order of a hash table; with the per-process random seed that
+    // order, and so the bytes, would change from build to build.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvana-documents <outdir>\n");

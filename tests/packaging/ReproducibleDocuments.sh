@@ -22,15 +22,16 @@ created() { # the document's creation date as it stands in the file
   grep -a -o '/CreationDate ([^)]*)' "$1"
 }
 
-documents "$tmp/epoch" 1700000000
-documents "$tmp/again" 1700000000
+# Several writings, as what could vary from one to the next (the order of the embedded fonts, say) need
+# not vary every time.
+for w in epoch again1 again2 again3; do documents "$tmp/$w" 1700000000; done
 documents "$tmp/later" 1800000000
 documents "$tmp/unset"
 for n in 0 1 2 3 4; do
   f=SettingInf$n.pdf
   [ "$(created "$tmp/epoch/$f")" = "/CreationDate (D:20231114221320Z)" ] ||
     fail "$f: $(created "$tmp/epoch/$f") for SOURCE_DATE_EPOCH=1700000000"
-  cmp "$tmp/epoch/$f" "$tmp/again/$f" || fail "$f differs between two writings"
+  for w in again1 again2 again3; do cmp "$tmp/epoch/$f" "$tmp/$w/$f" || fail "$f differs between writings"; done
   [ "$(created "$tmp/later/$f")" = "/CreationDate (D:20270115080000Z)" ] ||
     fail "$f: $(created "$tmp/later/$f") for SOURCE_DATE_EPOCH=1800000000"
   [ "$(created "$tmp/unset/$f")" = "/CreationDate (D:19700101000000Z)" ] ||
