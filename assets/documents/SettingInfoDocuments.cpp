@@ -4,18 +4,27 @@
 // catalogue) and says in a sentence what each setting does.
 // Usage: orvana-documents <outdir>
 // Fails when a document does not fit on one page at a readable size.
+// The documents carry the build's date, not the time they were written: SOURCE_DATE_EPOCH (seconds since
+// 1970-01-01 UTC) when the build sets it, otherwise that start of 1970 itself; with the fonts in a fixed
+// order, two builds of one checkout give the same bytes.
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
+#include "ProgramVersion.h"
 #include "l10n/Messages.h"
 
 namespace {
@@ -202,6 +211,10 @@ std::vector<Entry> entries() {
     };
 }
 
+QString documentTitle(int language) {
+    return QString::fromLatin1(orvana::kProgramTitle) + QStringLiteral(" – ") + FATisk(400, language);
+}
+
 constexpr double kMillimetre = 300.0 / 25.4;  // at the writer's 300 dots per inch
 constexpr double kSmallestPoints = 7.5;
 
@@ -223,8 +236,8 @@ bool layOut(QPainter& p, const QRectF& page, int language, double points, bool d
         if (draw) p.drawText(area, flags | Qt::TextWordWrap, text);
         return used.height();
     };
-    y += block(title, QRectF(page.left(), y, page.width(), page.height()),
-               QStringLiteral("Orvana Timing 3.01 – ") + FATisk(400, language), Qt::AlignLeft);
+    y += block(title, QRectF(page.left(), y, page.width(), page.height()), documentTitle(language),
+               Qt::AlignLeft);
     y += 3 * kMillimetre;
     y += block(body, QRectF(page.left(), y, page.width(), page.height()),
                QString::fromUtf16(kIntroduction[language]), Qt::AlignLeft);
@@ -249,33 +262,89 @@ bool layOut(QPainter& p, const QRectF& page, int language, double points, bool d
     return y <= page.bottom();
 }
 
-bool writeDocument(const QString& path, int language) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(300);
-    writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Orvana Timing 3.01 – ") + FATisk(400, language));
-    writer.setCreator(QStringLiteral("Orvana Timing 3.01"));
-    QPainter p(&writer);
-    if (!p.isActive()) return false;
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    // The largest size at which the page holds everything.
-    for (double points = 10.0; points >= kSmallestPoints; points -= 0.25) {
-        if (!layOut(p, page, language, points, false)) continue;
+// The build's date; none when SOURCE_DATE_EPOCH is set but is not a count of seconds the documents' date
+// form (four-digit years) can hold.
+std::optional<QDateTime> buildDate() {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    bool number = false;
+    const qint64 seconds = epoch.toLongLong(&number);
+    constexpr qint64 kLastSecondOf9999 = 253402300799;
+    if (!number || seconds < 0 || seconds > kLastSecondOf9999) return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+// The PDF writer stamps the time it wrote the document as "/CreationDate (D:yyyyMMddHHmmssZ)". The stamp
+// is overwritten in place by one of the same length, so the offsets the document's cross-reference table
+// holds stay right. False when the writer's stamp is not found in that form.
+bool stampCreationDate(QByteArray& pdf, const QDateTime& date) {
+    static const QByteArray key = QByteArrayLiteral("/CreationDate (D:");
+    const QByteArray stamp = date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)";
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0 || pdf.indexOf(key, at + 1) >= 0) return false;
+    const qsizetype from = at + key.size();
+    const QByteArray written = pdf.mid(from, stamp.size());
+    if (written.size() != stamp.size() || !written.endsWith("Z)")) return false;
+    for (char c : written.first(stamp.size() - 2))
+        if (c < '0' || c > '9') return false;
+    pdf.replace(from, stamp.size(), stamp);
+    return true;
+}
+
+bool writeDocument(const QString& path, int language, const QDateTime& date) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+        writer.setTitle(documentTitle(language));
+        writer.setCreator(QString::fromLatin1(orvana::kProgramTitle));
+        QPainter p(&writer);
+        if (!p.isActive()) return false;
+        const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        // The largest size at which the page holds everything.
+        double points = 10.0;
+        while (points >= kSmallestPoints && !layOut(p, page, language, points, false)) points -= 0.25;
+        if (points < kSmallestPoints) {
+            std::fprintf(stderr, "orvana-documents: %s does not fit on one page\n", qPrintable(path));
+            return false;
+        }
         layOut(p, page, language, points, true);
-        return true;
     }
-    std::fprintf(stderr, "orvana-documents: %s does not fit on one page\n", qPrintable(path));
-    return false;
+    QByteArray bytes = pdf.buffer();
+    if (!stampCreationDate(bytes, date))
+        std::fprintf(stderr,
+                     "orvana-documents: the PDF writer's creation date was not found in %s; it keeps the "
+                     "time of writing\n",
+                     qPrintable(path));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        std::fprintf(stderr, "orvana-documents: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The PDF writer lists the fonts in the order of a hash table; with the per-process random seed that
+    // order, and so the bytes, would change from build to build.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvana-documents <outdir>\n");
         return 2;
+    }
+    const std::optional<QDateTime> date = buildDate();
+    if (!date) {
+        std::fprintf(stderr,
+                     "orvana-documents: SOURCE_DATE_EPOCH is not a number of seconds since 1970: %s\n",
+                     qgetenv("SOURCE_DATE_EPOCH").constData());
+        return 1;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) {
@@ -284,6 +353,7 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (int language = 0; language < orvana::kLanguageCount; ++language)
-        ok = writeDocument(out.filePath(QStringLiteral("SettingInf%1.pdf").arg(language)), language) && ok;
+        ok = writeDocument(out.filePath(QStringLiteral("SettingInf%1.pdf").arg(language)), language, *date) &&
+             ok;
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "ProgramVersion.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
@@ -47,6 +48,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     Q_ASSERT_X(runner_.services.lifetime, "TForm21", "the program's lifetime is one of the window's seams");
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
     kit::showFieldsFromStart(*this);
 
     // An operation that starts while the Play loop runs (a clock tick or a button inside one of the
