@@ -32,11 +32,7 @@ int main(int argc, char* argv[]) {
     orvana::AppLifetime lifetime([] { QCoreApplication::exit(0); });
     // Asked to end from outside while the main window is being made (its start-up runs then), the program
     // stops the start-up and, once that has returned, ends as closing the main window would have.
-    bool endedFromOutside = false;
-    orvana::EndOnSignal endOnSignal([&] {
-        endedFromOutside = true;
-        lifetime.endProgram();
-    });
+    orvana::EndOnSignal endOnSignal(orvana::EndOnSignal::ending(lifetime));
 
     // The pictures and documents the program brings go where it reads them, before the main window
     // loads the first of them: an installed program has them in ../share/orvana-timing/PicWovx, a build
@@ -60,13 +56,13 @@ int main(int argc, char* argv[]) {
         orvana::ProgramWindows windows(services);
         if (!lifetime.ending()) {
             // From here on a request from outside ends the program as closing the main window does.
-            endOnSignal.setEnd([&windows] { windows.Form21().close(); });
+            endOnSignal.setEnd(orvana::EndOnSignal::closing(lifetime, windows.Form21()));
             windows.Form21().show();
             result = app.exec();
-        } else if (endedFromOutside) {
+        } else if (lifetime.endFromOutside()) {
             orvana::deleteFile(orvana::files::privatePath(orvana::files::kRunOVXim));
         }
-        endOnSignal.setEnd([&lifetime] { lifetime.endProgram(); });
+        endOnSignal.setEnd(orvana::EndOnSignal::ending(lifetime));
     }
     if (lifetime.restartRequested()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     return result;

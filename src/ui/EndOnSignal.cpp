@@ -1,7 +1,10 @@
 #include "EndOnSignal.h"
 
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QtGlobal>
+
+#include "core/AppLifetime.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -12,6 +15,20 @@
 #endif
 
 namespace orvana {
+
+std::function<void()> EndOnSignal::closing(AppLifetime& lifetime, QWidget& mainWindow) {
+    return [&lifetime, &mainWindow] {
+        lifetime.markEndFromOutside();
+        mainWindow.close();
+    };
+}
+
+std::function<void()> EndOnSignal::ending(AppLifetime& lifetime) {
+    return [&lifetime] {
+        lifetime.markEndFromOutside();
+        lifetime.endProgram();
+    };
+}
 
 #ifdef Q_OS_UNIX
 namespace {

@@ -5,8 +5,11 @@
 #include <memory>
 
 class QSocketNotifier;
+class QWidget;
 
 namespace orvana {
+
+class AppLifetime;
 
 // A request to end the program from outside it (the session ending, `kill`, Ctrl+C in the terminal it
 // was started from) ends it as closing its main window does: the running marker is removed and the next
@@ -24,6 +27,12 @@ public:
     // What the signals do from now on: before the main window exists the lifetime ends the program,
     // afterwards the main window is closed.
     void setEnd(std::function<void()> end) { end_ = std::move(end); }
+
+    // What a signal does once the main window is there: the lifetime hears that the end comes from
+    // outside, where nobody answers a question, and the main window is closed as the user closes it.
+    static std::function<void()> closing(AppLifetime& lifetime, QWidget& mainWindow);
+    // Before it is there: the lifetime hears the same and ends the program.
+    static std::function<void()> ending(AppLifetime& lifetime);
 
 private:
     void wake();

@@ -268,8 +268,8 @@ TEST(OlderFormat, AnOlderFileDamagedAsAWholeIsMovedAsideAndNotConverted) {
     EXPECT_EQ(readWholeFile(keptFiles()[0]), QByteArray(5000, '\x07'));
     ASSERT_EQ(h.dialogs.notices.size(), 1);
     EXPECT_EQ(h.dialogs.notices[0], QStringLiteral("The older-format file C:\\ZivUrIzo9\\TTimingD12.dat is "
-                                                    "damaged and was not converted; it is kept as ") +
-                                         keptFiles()[0] + QLatin1Char('.'));
+                                                   "damaged and was not converted; it is kept as ") +
+                                        keptFiles()[0] + QLatin1Char('.'));
     EXPECT_EQ(listed(f).size(), 1);  // this station's timings are untouched
 }
 

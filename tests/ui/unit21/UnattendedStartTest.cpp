@@ -60,7 +60,11 @@ struct StartReport {
 };
 
 const StartReport kStartReports[] = {
-    {"UnusableEnteredTiming", [] { writeTable(kN0, {dueSoon(), unusable()}); }, "TTimingN0.dat"},
+    {"UnusableEnteredTiming",
+     [] {
+         writeTable(kN0, {dueSoon(), unusable()});
+     },
+     "TTimingN0.dat"},
     {"DamagedStationSchedule", [] { writeWholeFile(kK0, QByteArray(1000, 'x')); }, "TTimingK0.dat"},
     {"DamagedSetting", [] { St::writeLine(files::kSlower1, QStringLiteral("2147483647")); }, "Slower1.dat"},
     {"RefusedTimingFolder", [] { St::writeLine(files::kCestaTime, QStringLiteral("relative\\Timing")); },
@@ -99,7 +103,8 @@ TEST_P(StartReports, TheDueRunIsPerformedWhileTheReportIsStillOpen) {
 
     EXPECT_TRUE(boxes.blocking.isEmpty()) << boxes.blocking.join(QLatin1Char('\n')).toStdString();
     const QStringList open = openNotices();
-    EXPECT_EQ(open.filter(QLatin1String(c.reportNames)).size(), 1) << open.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(open.filter(QLatin1String(c.reportNames)).size(), 1)
+        << open.join(QLatin1Char('\n')).toStdString();
     Memo runLog;
     runLog.load(files::dataPath(files::kRunLog));
     EXPECT_EQ(runLog.lines().filter(QStringLiteral("Unattended")).size(), 1);
