@@ -3,6 +3,7 @@
 
 #include "EndOnSignal.h"
 #include "InterfaceFont.h"
+#include "OneProgram.h"
 #include "ProgramWindows.h"
 #include "QtSeams.h"
 #include "Unit21.h"
@@ -34,6 +35,12 @@ int main(int argc, char* argv[]) {
     // stops the start-up and, once that has returned, ends as closing the main window would have.
     orvana::EndOnSignal endOnSignal(orvana::EndOnSignal::ending(lifetime));
 
+    // One program per station. The signals are caught first, so that the program a second start finds
+    // holding the station can always be asked to show its window. A second start ends here, before it
+    // has touched a file.
+    orvana::OneProgram station;
+    if (station.endsAsSecondStart(dialogs, language)) return 0;
+
     // The pictures and documents the program brings go where it reads them, before the main window
     // loads the first of them: an installed program has them in ../share/orvana-timing/PicWovx, a build
     // folder in PicWovx beside the program. What stands there already is kept.
@@ -57,13 +64,17 @@ int main(int argc, char* argv[]) {
         if (!lifetime.ending()) {
             // From here on a request from outside ends the program as closing the main window does.
             endOnSignal.setEnd(orvana::EndOnSignal::closing(lifetime, windows.Form21()));
+            endOnSignal.setShow([&windows] { orvana::OneProgram::bringToFront(windows.Form21()); });
             windows.Form21().show();
             result = app.exec();
         } else if (lifetime.endFromOutside()) {
             orvana::deleteFile(orvana::files::privatePath(orvana::files::kRunOVXim));
         }
         endOnSignal.setEnd(orvana::EndOnSignal::ending(lifetime));
+        endOnSignal.setShow({});
     }
+    // The new start takes the station over.
+    station.release();
     if (lifetime.restartRequested()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     return result;
 }

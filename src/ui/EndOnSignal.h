@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,13 @@ public:
     // afterwards the main window is closed.
     void setEnd(std::function<void()> end) { end_ = std::move(end); }
 
+    // A second start of the program on the same station asks this one, by SIGUSR1, to show its main
+    // window (`show`, once the window is there; nothing before). The request is caught from the object's
+    // making on and never ends the program, also after the object has gone.
+    void setShow(std::function<void()> show) { show_ = std::move(show); }
+    // Asks the program with process id `pid` to show its main window; false where it cannot be asked.
+    static bool askToShow(qint64 pid);
+
     // What a signal does once the main window is there: the lifetime hears that the end comes from
     // outside, where nobody answers a question, and the main window is closed as the user closes it.
     static std::function<void()> closing(AppLifetime& lifetime, QWidget& mainWindow);
@@ -38,6 +46,7 @@ private:
     void wake();
 
     std::function<void()> end_;
+    std::function<void()> show_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
