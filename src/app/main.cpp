@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 
 #include "EndOnSignal.h"
 #include "InterfaceFont.h"
@@ -64,8 +65,14 @@ int main(int argc, char* argv[]) {
         if (!lifetime.ending()) {
             // From here on a request from outside ends the program as closing the main window does.
             endOnSignal.setEnd(orvana::EndOnSignal::closing(lifetime, windows.Form21()));
-            endOnSignal.setShow([&windows] { orvana::OneProgram::bringToFront(windows.Form21()); });
+            // Asked by a second start: the window comes to the front, and what it has to report above it.
+            endOnSignal.setShow([&windows, &dialogs] {
+                orvana::OneProgram::bringToFront(windows.Form21());
+                dialogs.raiseNotices();
+            });
             windows.Form21().show();
+            // What start-up reported stays in view above the window it opened before.
+            QTimer::singleShot(0, &app, [&dialogs] { dialogs.raiseNotices(); });
             result = app.exec();
         } else if (lifetime.endFromOutside()) {
             orvana::deleteFile(orvana::files::privatePath(orvana::files::kRunOVXim));
