@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 
 #include "EndOnSignal.h"
 #include "InterfaceFont.h"
+#include "OneProgram.h"
 #include "ProgramWindows.h"
 #include "QtSeams.h"
 #include "Unit21.h"
@@ -32,11 +34,13 @@ int main(int argc, char* argv[]) {
     orvana::AppLifetime lifetime([] { QCoreApplication::exit(0); });
     // Asked to end from outside while the main window is being made (its start-up runs then), the program
     // stops the start-up and, once that has returned, ends as closing the main window would have.
-    bool endedFromOutside = false;
-    orvana::EndOnSignal endOnSignal([&] {
-        endedFromOutside = true;
-        lifetime.endProgram();
-    });
+    orvana::EndOnSignal endOnSignal(orvana::EndOnSignal::ending(lifetime));
+
+    // One program per station. The signals are caught first, so that the program a second start finds
+    // holding the station can always be asked to show its window. A second start ends here, before it
+    // has touched a file.
+    orvana::OneProgram station;
+    if (station.endsAsSecondStart(dialogs, language)) return 0;
 
     // The pictures and documents the program brings go where it reads them, before the main window
     // loads the first of them: an installed program has them in ../share/orvana-timing/PicWovx, a build
@@ -60,14 +64,24 @@ int main(int argc, char* argv[]) {
         orvana::ProgramWindows windows(services);
         if (!lifetime.ending()) {
             // From here on a request from outside ends the program as closing the main window does.
-            endOnSignal.setEnd([&windows] { windows.Form21().close(); });
+            endOnSignal.setEnd(orvana::EndOnSignal::closing(lifetime, windows.Form21()));
+            // Asked by a second start: the window comes to the front, and what it has to report above it.
+            endOnSignal.setShow([&windows, &dialogs] {
+                orvana::OneProgram::bringToFront(windows.Form21());
+                dialogs.raiseNotices();
+            });
             windows.Form21().show();
+            // What start-up reported stays in view above the window it opened before.
+            QTimer::singleShot(0, &app, [&dialogs] { dialogs.raiseNotices(); });
             result = app.exec();
-        } else if (endedFromOutside) {
+        } else if (lifetime.endFromOutside()) {
             orvana::deleteFile(orvana::files::privatePath(orvana::files::kRunOVXim));
         }
-        endOnSignal.setEnd([&lifetime] { lifetime.endProgram(); });
+        endOnSignal.setEnd(orvana::EndOnSignal::ending(lifetime));
+        endOnSignal.setShow({});
     }
+    // The new start takes the station over.
+    station.release();
     if (lifetime.restartRequested()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     return result;
 }

@@ -29,6 +29,12 @@ public:
     // How many times the program was asked to end.
     int endRequests() const { return endRequests_; }
 
+    // The end is asked for from outside the program (the session ends, a termination signal): nobody is
+    // there to answer a question and the session will not wait for one, so what would ask takes the
+    // answer that loses nothing. Said before the end is asked for.
+    void markEndFromOutside() { endFromOutside_ = true; }
+    bool endFromOutside() const { return endFromOutside_; }
+
     // Asks for the program to be started again once it has ended, so that a changed setting takes
     // effect at once instead of at the next start by hand.
     void requestRestart() { restartRequested_ = true; }
@@ -42,6 +48,7 @@ private:
     std::vector<std::weak_ptr<const std::function<void()>>> stoppers_;
     bool ending_ = false;
     bool restartRequested_ = false;
+    bool endFromOutside_ = false;
     int endRequests_ = 0;
 };
 

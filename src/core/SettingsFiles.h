@@ -35,6 +35,8 @@ inline const QString kTimXXL = QStringLiteral("TimXXL.dat");
 inline const QString kTTimingSec = QStringLiteral("TTimingSec.dat");
 inline const QString kRunOVXim = QStringLiteral("RunOVXim.dat");
 inline const QString kRunOVXCheck = QStringLiteral("RunOVXCheck.dat");
+// The program's own: held locked for its whole life, so that a station runs one program at a time.
+inline const QString kStationLock = QStringLiteral("OrvanaTiming.lock");
 inline const QString kAnimal = QStringLiteral("datAnimal.dat");
 inline const QString kLangv = QStringLiteral("dLangv.dat");
 inline const QString kRefresh = QStringLiteral("datRefresh.dat");

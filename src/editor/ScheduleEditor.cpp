@@ -227,10 +227,10 @@ QString ScheduleEditor::enteredTimings() const {
 
 QString ScheduleEditor::text(int number) const { return FATisk(number, settings.language); }
 
-void ScheduleEditor::message(int number) { dialogs_.message(text(number)); }
+void ScheduleEditor::message(int number) { fileHost_.showMessage(text(number)); }
 
 void ScheduleEditor::checkpoint(const QString& checkpointText) {
-    if (fileExists(files::dataPath(files::kCKontrol))) dialogs_.message(checkpointText);
+    if (fileExists(files::dataPath(files::kCKontrol))) fileHost_.showMessage(checkpointText);
 }
 
 // --- opening, refreshing, closing ---
@@ -741,6 +741,14 @@ bool ScheduleEditor::settleTakenOutTiming() {
     state_.holdsTakenOutTiming = takenOut_.has_value();
     nastiData();
     return back;
+}
+
+bool ScheduleEditor::putBackUnasked() {
+    if (!takenOut_) return true;
+    const ScopedFlag quiet(fileHost_.quiet);
+    if (putBack(*takenOut_)) takenOut_.reset();
+    state_.holdsTakenOutTiming = takenOut_.has_value();
+    return !takenOut_;
 }
 
 // The timing goes back into the file as it was taken out, as a save would add it.

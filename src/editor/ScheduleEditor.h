@@ -98,6 +98,10 @@ public:
     // Before the program ends with the editor open: the question about a taken-out timing. False when it
     // could not be put back (the caller may then keep the program running).
     bool settleTakenOutTiming();
+    // The program ends with nobody to ask (the session ends): a taken-out timing goes back unchanged,
+    // without a question and without the refresh, which the next start runs. False when it could not be
+    // put back.
+    bool putBackUnasked();
     // Line `line` of the timing list (SeznamprehlKr), for the window's model; all of them, for a small list.
     QString SeznamprehlKrLine(int line) const;
     QStringList SeznamprehlKrLines() const;
@@ -110,7 +114,14 @@ private:
     public:
         FileHost(EditorHost& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) {}
         void casovacSleep() override { host_.filePause(); }
-        void showMessage(const QString& text) override { dialogs_.message(text); }
+        void showMessage(const QString& text) override {
+            if (quiet)
+                dialogs_.notice(text);
+            else
+                dialogs_.message(text);
+        }
+        // Nobody is there to click a box away (the session ends): messages do not wait.
+        bool quiet = false;
 
     private:
         EditorHost& host_;

@@ -423,6 +423,18 @@ constexpr Message kCatalogue[] = {
       u"Programmet arbetar vidare utan dem.",
       u"Не все изображения и документы, установленные вместе с программой, удалось поместить в папку %1: "
       u"%2 (%3). Программа продолжает работу без них."}},
+    // A second start of the program while it runs for the station already.
+    {9500,
+     {u"Orvana Timing již pro tuto stanici běží. Toto druhé spuštění končí a nic nemění; pracujte prosím v "
+      u"okně, které je otevřené.",
+      u"Orvana Timing is already running for this station. This second start ends without changing "
+      u"anything; please work in the window that is open.",
+      u"Orvana Timing läuft für diese Station bereits. Dieser zweite Start endet, ohne etwas zu ändern; "
+      u"bitte arbeiten Sie im geöffneten Fenster.",
+      u"Orvana Timing körs redan för den här stationen. Denna andra start avslutas utan att ändra något; "
+      u"arbeta i fönstret som är öppet.",
+      u"Orvana Timing уже работает для этой станции. Этот повторный запуск завершается, ничего не меняя; "
+      u"работайте, пожалуйста, в открытом окне."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

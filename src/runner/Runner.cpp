@@ -475,9 +475,10 @@ void Runner::ZkouskaEMail(const QString& address) {
 
 // --- messages, damaged settings ---
 
-// While the loop performs runs, a message of a refresh (the clock's, say) must not hold it up.
+// While the loop performs runs, a message of a refresh (the clock's, say) must not hold it up; nor must
+// a report at start-up hold the first refresh or the automatic Play.
 void Runner::showMessage(const QString& text) {
-    if (playLoopOn())
+    if (reportsQuietly())
         services.dialogs->notice(text);
     else
         services.dialogs->message(text);

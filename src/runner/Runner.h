@@ -131,6 +131,9 @@ public:
 
     // The Play loop is on: messages then go into boxes that do not stop it.
     bool playLoopOn() const { return host_.stopEnabled(); }
+    // The program's own reports do not wait for a click while start-up runs or the Play loop is on: an
+    // unattended station reaches its first refresh and its automatic Play with the report left open.
+    bool reportsQuietly() const { return startingUp || playLoopOn(); }
 
     RunnerServices services;
 
@@ -161,6 +164,9 @@ public:
     bool SaveDataTimer = false;
     bool sekanec = false;
     bool RefreshNacti = false;
+    // Start-up runs: from the window's creation to the end of its steps or, with the automatic Play
+    // armed, until that Play has been pressed.
+    bool startingUp = false;
     // The Play loop performs the schedule (from after its opening refresh to before its closing one):
     // a refresh meanwhile keeps every run that fell due until the loop has performed it.
     bool loopPerforming = false;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
 class QSocketNotifier;
+class QWidget;
 
 namespace orvana {
+
+class AppLifetime;
 
 // A request to end the program from outside it (the session ending, `kill`, Ctrl+C in the terminal it
 // was started from) ends it as closing its main window does: the running marker is removed and the next
@@ -25,10 +29,24 @@ public:
     // afterwards the main window is closed.
     void setEnd(std::function<void()> end) { end_ = std::move(end); }
 
+    // A second start of the program on the same station asks this one, by SIGUSR1, to show its main
+    // window (`show`, once the window is there; nothing before). The request is caught from the object's
+    // making on and never ends the program, also after the object has gone.
+    void setShow(std::function<void()> show) { show_ = std::move(show); }
+    // Asks the program with process id `pid` to show its main window; false where it cannot be asked.
+    static bool askToShow(qint64 pid);
+
+    // What a signal does once the main window is there: the lifetime hears that the end comes from
+    // outside, where nobody answers a question, and the main window is closed as the user closes it.
+    static std::function<void()> closing(AppLifetime& lifetime, QWidget& mainWindow);
+    // Before it is there: the lifetime hears the same and ends the program.
+    static std::function<void()> ending(AppLifetime& lifetime);
+
 private:
     void wake();
 
     std::function<void()> end_;
+    std::function<void()> show_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

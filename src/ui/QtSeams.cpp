@@ -71,6 +71,11 @@ void QtDialogs::notice(const QString& text) {
     notices_.insert(text, box);
 }
 
+void QtDialogs::raiseNotices() {
+    for (const QPointer<QMessageBox>& box : std::as_const(notices_))
+        if (box) box->raise();
+}
+
 QString QtDialogs::openFile(const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(owner(), QString(), DriveMap::toNative(folder), filter);
 }

@@ -24,6 +24,10 @@ public:
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
+    // The notices that are open come to the front: those of start-up, which opened before the main
+    // window, would otherwise stay behind it unseen.
+    void raiseNotices();
+
 private:
     QWidget* owner() const;
     // A box with the buttons in the program's language; the caller shows it.

@@ -56,7 +56,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     // the loop goes on performing runs, rather than being stopped or held by a refresh that failed
     // beside it.
     guard_.setRestore([this] { restoreIdleButtons(); });
-    guard_.setQuietWhile([this] { return runner_.playLoopOn(); });
+    guard_.setQuietWhile([this] { return runner_.reportsQuietly(); });
 
     // Once the program is asked to end, the application leaves its loops and every pause returns at
     // once: a wait that went on would spin without ever seeing the user again. So the end of the program
@@ -86,7 +86,10 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
 
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
+    runner_.startingUp = true;
     guard_.run([this] { Nastav(); });
+    // With the automatic Play armed start-up lasts until it is pressed.
+    if (!startcasovani_->isActive()) runner_.startingUp = false;
 }
 
 TForm21::~TForm21() {

@@ -60,6 +60,8 @@ void TForm21::pressPlay() {
 
 void TForm21::StartcasovaniTimer() {
     startcasovani_->stop();
+    // Start-up ends here; from now on the loop keeps the reports from holding it.
+    runner_.startingUp = false;
     pressPlay();
 }
 

@@ -22,6 +22,7 @@
 #include "MainWindowLink.h"
 #include "RadioGroup.h"
 #include "Unit2.h"
+#include "core/FileError.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
@@ -167,13 +168,27 @@ TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* 
     connect(ui_->Email, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.setEmail(text); });
 
-    // A timing taken out and not saved again is offered back before the program ends.
+    // A timing taken out and not saved again is offered back before the program ends; when the session
+    // ends, nobody is there to answer and it goes back unasked.
     if (AppLifetime* lifetime = services_.lifetime)
-        settleAtEnd_ = lifetime->onEnd([this] {
-            if (editor_.takenOutTiming()) guard_.run([this] { editor_.settleTakenOutTiming(); });
+        settleAtEnd_ = lifetime->onEnd([this, lifetime] {
+            if (!editor_.takenOutTiming()) return;
+            if (lifetime->endFromOutside())
+                putBackAtSessionEnd();
+            else
+                guard_.run([this] { editor_.settleTakenOutTiming(); });
         });
 
     guard_.run([this] { FormCreate(); });
+}
+
+// No error box either: the session does not wait for it. What went wrong goes to the program's log.
+void TForm22::putBackAtSessionEnd() {
+    try {
+        if (!editor_.putBackUnasked()) qWarning("The timing taken out for a change could not be put back.");
+    } catch (const FileError& e) {
+        qWarning("The timing taken out for a change could not be put back: %s", qUtf8Printable(e.text()));
+    }
 }
 
 TForm22::~TForm22() {

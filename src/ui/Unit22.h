@@ -49,6 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The session ends with a timing taken out: it goes back unasked.
+    void putBackAtSessionEnd();
+
     // --- EditorHost ---
     void NaCtiData() override;
     bool NaCtiDataBusy() const override;

@@ -13,6 +13,8 @@
 #include "support/MainWindowHarness.h"
 
 #ifdef Q_OS_UNIX
+#include <unistd.h>
+
 #include <csignal>
 #endif
 
@@ -65,6 +67,35 @@ TEST(EndOnSignal, TheEndCanBeChangedAndTheDefaultComesBack) {
     deliverPending();
     EXPECT_EQ(ends, 1);
 }
+// A second start asks the running program to show its window: the request shows it once the window is
+// there, and never ends the program, not even after the object has gone.
+TEST(EndOnSignal, AShowRequestShowsTheWindowAndNeverEnds) {
+    test::ensureApplication();
+    int ends = 0;
+    int shows = 0;
+    {
+        EndOnSignal endOnSignal([&ends] { ++ends; });
+        ASSERT_TRUE(EndOnSignal::askToShow(::getpid()));
+        deliverPending();  // no window yet: nothing to show
+        endOnSignal.setShow([&shows] { ++shows; });
+        ASSERT_TRUE(EndOnSignal::askToShow(::getpid()));
+        deliverPending();
+        EXPECT_EQ(shows, 1);
+        // An end that comes with it wins.
+        std::raise(SIGUSR1);
+        std::raise(SIGTERM);
+        deliverPending();
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(shows, 1);
+    }
+    std::raise(SIGUSR1);
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGUSR1, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(EndOnSignal::askToShow(0));
+}
+
 // Wired as the program wires it, a SIGTERM to a running station is its regular end: the running marker
 // goes, so the next start asks no already-running question.
 TEST(EndOnSignal, ASignalEndsARunningStationAsClosingItsWindowDoes) {

@@ -118,10 +118,10 @@ TEST_P(HostileStarts, StartUpAndTheRefreshGoOnAndTheDamageIsReportedOnce) {
     TForm21& f = h.start();
 
     EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(h.dialogs.messages.size(), 1) << h.dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(h.dialogs.notices.size(), 1) << h.dialogs.notices.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(
-        h.dialogs.messages[0].contains(QStringLiteral("C:\\ZivUrIzo9\\") + QLatin1String(c.reportNames)))
-        << h.dialogs.messages[0].toStdString();
+        h.dialogs.notices[0].contains(QStringLiteral("C:\\ZivUrIzo9\\") + QLatin1String(c.reportNames)))
+        << h.dialogs.notices[0].toStdString();
     EXPECT_EQ(keptFiles().size(), c.kept);
     EXPECT_EQ(listed(f),
               QStringList{QStringLiteral("15.3.2024 9:00     Dvorak     Petr          0     0/5")});
@@ -132,7 +132,8 @@ TEST_P(HostileStarts, StartUpAndTheRefreshGoOnAndTheDamageIsReportedOnce) {
 
     f.NaCtiData();
     f.NaCtiData();
-    EXPECT_EQ(h.dialogs.messages.size(), 1);
+    EXPECT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
     EXPECT_EQ(keptFiles().size(), c.kept);
     EXPECT_TRUE(h.dialogs.errors.isEmpty());
 }
@@ -145,9 +146,9 @@ TEST(HostileStarts, ADamagedSettingIsReportedInTheLanguageInForce) {
     St::writeInt(files::kLangv, 1);
     St::writeLine(files::kSlower1, QStringLiteral("2147483647"));
     h.start();
-    ASSERT_EQ(h.dialogs.messages.size(), 1);
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
     EXPECT_EQ(
-        h.dialogs.messages[0],
+        h.dialogs.notices[0],
         QStringLiteral("The setting file C:\\ZivUrIzo9\\Slower1.dat is damaged; the value 20 is used."));
 }
 
@@ -158,7 +159,7 @@ TEST(HostileStarts, AFontSizeOutsideEightToTwelveIsClampedQuietly) {
         St::writeByte(files::kFontScale, static_cast<std::uint8_t>(stored));
         TForm21& f = h.start();
         EXPECT_EQ(f.runner().ScaleFontTXT, used) << stored;
-        EXPECT_TRUE(h.dialogs.messages.isEmpty()) << stored;
+        EXPECT_TRUE(h.dialogs.notices.isEmpty()) << stored;
     }
 }
 
@@ -204,17 +205,18 @@ TEST(OlderFormat, UnusableEntriesAreLeftOutAndTheOlderFileIsKept) {
     EXPECT_FALSE(fileExists(kD12));
     ASSERT_EQ(keptFiles().size(), 1);
     EXPECT_EQ(readWholeFile(keptFiles()[0]), asItWas);
-    ASSERT_EQ(h.dialogs.messages.size(), 1);
-    EXPECT_TRUE(h.dialogs.messages[0].startsWith(
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_TRUE(h.dialogs.notices[0].startsWith(
         QStringLiteral("The file C:\\ZivUrIzo9\\TTimingD12.dat holds unusable timings (slot 2, 4)")))
-        << h.dialogs.messages[0].toStdString();
+        << h.dialogs.notices[0].toStdString();
     EXPECT_TRUE(
-        h.dialogs.messages[0].endsWith(QStringLiteral("kept as ") + keptFiles()[0] + QLatin1Char('.')));
+        h.dialogs.notices[0].endsWith(QStringLiteral("kept as ") + keptFiles()[0] + QLatin1Char('.')));
     EXPECT_EQ(listed(f).size(), 3);
     EXPECT_EQ(readTable(kN0).count(), 3);
     // From now on every refresh works and reports nothing.
     f.NaCtiData();
-    EXPECT_EQ(h.dialogs.messages.size(), 1);
+    EXPECT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
     EXPECT_TRUE(h.dialogs.errors.isEmpty());
 }
 
@@ -232,8 +234,8 @@ TEST(OlderFormat, TimingsItReplacesAreKept) {
     EXPECT_FALSE(fileExists(kD12));
     ASSERT_EQ(keptFiles().size(), 1);
     EXPECT_EQ(readWholeFile(keptFiles()[0]), replaced);
-    ASSERT_EQ(h.dialogs.messages.size(), 1);
-    EXPECT_EQ(h.dialogs.messages[0],
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_EQ(h.dialogs.notices[0],
               QStringLiteral("The older-format file C:\\ZivUrIzo9\\TTimingD12.dat was "
                              "converted and replaces the timings in "
                              "C:\\ZivUrIzo9\\TTimingN0.dat; the timings as they were are "
@@ -248,7 +250,7 @@ TEST(OlderFormat, AnEmptyEnteredFileIsReplacedWithoutACopy) {
     writeOlder({older(QStringLiteral("Old"), dayCount(2024, 3, 15, 11, 0))}, 1);
     TForm21& f = h.start();
     EXPECT_TRUE(keptFiles().isEmpty());
-    EXPECT_TRUE(h.dialogs.messages.isEmpty());
+    EXPECT_TRUE(h.dialogs.notices.isEmpty());
     EXPECT_EQ(listed(f).size(), 1);
 }
 
@@ -264,10 +266,10 @@ TEST(OlderFormat, AnOlderFileDamagedAsAWholeIsMovedAsideAndNotConverted) {
     EXPECT_FALSE(fileExists(kD12));
     ASSERT_EQ(keptFiles().size(), 1);
     EXPECT_EQ(readWholeFile(keptFiles()[0]), QByteArray(5000, '\x07'));
-    ASSERT_EQ(h.dialogs.messages.size(), 1);
-    EXPECT_EQ(h.dialogs.messages[0], QStringLiteral("The older-format file C:\\ZivUrIzo9\\TTimingD12.dat is "
-                                                    "damaged and was not converted; it is kept as ") +
-                                         keptFiles()[0] + QLatin1Char('.'));
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_EQ(h.dialogs.notices[0], QStringLiteral("The older-format file C:\\ZivUrIzo9\\TTimingD12.dat is "
+                                                   "damaged and was not converted; it is kept as ") +
+                                        keptFiles()[0] + QLatin1Char('.'));
     EXPECT_EQ(listed(f).size(), 1);  // this station's timings are untouched
 }
 
@@ -279,7 +281,9 @@ TEST(OlderFormat, AConversionThatCannotBeWrittenKeepsTheOlderFile) {
     writeOlder({older(QStringLiteral("Old"), dayCount(2024, 3, 15, 11, 0))}, 1);
     const QByteArray asItWas = readWholeFile(kD12);
     h.start();
-    EXPECT_FALSE(h.dialogs.errors.isEmpty());
+    // Start-up stops at the failed step and says so in a box that does not block.
+    EXPECT_FALSE(h.dialogs.notices.isEmpty());
+    EXPECT_TRUE(h.dialogs.errors.isEmpty());
     EXPECT_EQ(readWholeFile(kD12), asItWas);
 }
 

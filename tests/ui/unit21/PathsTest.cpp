@@ -88,11 +88,11 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
     EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(u'\n').toStdString();
     EXPECT_TRUE(cwd.contents().isEmpty()) << cwd.contents().join(u' ').toStdString();
     if (c.refused) {
-        EXPECT_EQ(h.dialogs.messages,
+        EXPECT_EQ(h.dialogs.notices,
                   QStringList{FATisk(startup::kRefusedFolderMessage, kLanguageCzech)
                                   .arg(files::privatePath(c.settingFile), c.line.trimmed(), c.used)});
     } else {
-        EXPECT_TRUE(h.dialogs.messages.isEmpty()) << h.dialogs.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(h.dialogs.notices.isEmpty()) << h.dialogs.notices.join(u'\n').toStdString();
     }
     const QString drives = DriveMap::driveRoot();
     if (timingFolder) {
@@ -168,7 +168,9 @@ TEST(PrepisShodne, UntickedUnlessItsFileSaysOtherwise) {
 
     TForm21& f = h.start();
 
-    ASSERT_EQ(h.dialogs.errors.size(), 1);  // the private folder cannot be made
+    // The private folder cannot be made: start-up stops there and says so in a box that does not block.
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_TRUE(h.dialogs.errors.isEmpty());
     EXPECT_FALSE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
 
     ASSERT_TRUE(deleteFile(files::kPrivateFolderNoSlash));
