@@ -35,6 +35,9 @@ struct EditorState {
     // Seznamprehled: the visible day lines, today's past slots left out: visible index + PcUmazlych is
     // the slot.
     ChoiceState Seznamprehled;
+    // Counts the fills of the day list: after each the list shows its first line, unless the editor
+    // chooses a line to show.
+    int SeznamprehledFills = 0;
     bool SeznamprehledVisible = true;
     bool SeznamprehledEnabled = true;
 

@@ -292,6 +292,7 @@ void ScheduleEditor::nastiData() {
     checkpoint(kKon4);
 
     s.Seznamprehled = {editor::visibleDayLines(s.SeznamprehledNONE, s.PcUmazlych), -1};
+    ++s.SeznamprehledFills;
     NactiDataPrehl();
     s.focus = EditorState::Focus::Window;
     host_.showState();

@@ -1,6 +1,7 @@
 #include "FormKit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -10,12 +11,18 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "RadioGroup.h"
@@ -39,6 +46,7 @@ constexpr const char* kDesignPoints = "orvanaDesignPoints";
 constexpr const char* kDesignSize = "orvanaDesignSize";
 constexpr const char* kOwnPoints = "orvanaOwnPoints";
 constexpr const char* kOuterSize = "orvanaOuterSize";
+constexpr const char* kClientSize = "orvanaClientSize";
 constexpr const char* kCentred = "orvanaCentred";
 
 // The language the unexpected-error header is shown in: the one the user chose (English when that
@@ -94,7 +102,11 @@ private:
 
     void fit() {
         const QVariant outer = window_.property(kOuterSize);
-        if (outer.isValid()) window_.resize(outer.toSize() - frame_);
+        const QVariant client = window_.property(kClientSize);
+        if (outer.isValid())
+            window_.resize(outer.toSize() - frame_);
+        else if (client.isValid())
+            window_.resize(client.toSize());
         if (window_.property(kCentred).toBool()) moveToDesktopCentre(window_);
     }
 
@@ -207,6 +219,40 @@ QColor navyWhenDark(const QColor& usual) {
     return SettingsStore::exists(files::kDarkColor) ? QColor(0, 0, 128) : usual;
 }
 
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& design, const QColor& background) {
+    const auto mixed = [&design](const QColor& with, int percent) {
+        const auto mix = [percent](int from, int to) { return from + (to - from) * percent / 100; };
+        return QColor(mix(design.red(), with.red()), mix(design.green(), with.green()),
+                      mix(design.blue(), with.blue()));
+    };
+    for (int percent = 0; percent <= 100; ++percent)
+        for (const QColor& with : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor candidate = mixed(with, percent);
+            if (contrast(candidate, background) >= kReadableContrast) return candidate;
+        }
+    return design;
+}
+
+void setCaptionColour(QWidget& window, std::span<const char* const> controls, const QColor& design,
+                      const QColor& background) {
+    const QColor colour = readableOn(design, background);
+    for (const char* name : controls)
+        if (QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name)))
+            control->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+}
+
 void setBackground(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, colour);
@@ -294,8 +340,13 @@ void applyDesignScale(QWidget& window, int pixelsPerInch, std::optional<QSize> o
     if (outerSize) {
         setOuterSize(window, *outerSize);
     } else {
+        // A window shown just before (the run log viewer, the settings window) may be framed by the
+        // window system only after this, at the size it was shown with: the size is set again then.
         const QSize design = window.property(kDesignSize).toSize();
-        window.resize(scaled(design.width(), pixelsPerInch), scaled(design.height(), pixelsPerInch));
+        const QSize size(scaled(design.width(), pixelsPerInch), scaled(design.height(), pixelsPerInch));
+        window.setProperty(kClientSize, size);
+        window.resize(size);
+        FrameWatcher::watch(window);
     }
     centreOnDesktop(window);
 }
@@ -328,8 +379,12 @@ int neededWidth(const QAbstractButton& button, const QFont& font) {
 void fitCaption(QAbstractButton& button, int points) {
     QFont font = button.font();
     font.setPointSize(points);
-    while (neededWidth(button, font) > button.width() && font.pointSize() > kSmallestFittedPoints)
-        font.setPointSize(font.pointSize() - 1);
+    // A radio item is a row of its group's list: its letters must fit its height too.
+    const bool row = qobject_cast<QRadioButton*>(&button);
+    const auto fits = [&](const QFont& f) {
+        return neededWidth(button, f) <= button.width() && (!row || inkLineHeight(f) <= button.height());
+    };
+    while (!fits(font) && font.pointSize() > kSmallestFittedPoints) font.setPointSize(font.pointSize() - 1);
     if (font != button.font()) button.setFont(font);
 }
 
@@ -356,6 +411,117 @@ void fitTitle(QGroupBox& group, int points) {
     while (needed(font) > group.width() && font.pointSize() > kSmallestFittedPoints)
         font.setPointSize(font.pointSize() - 1);
     if (font != group.font()) group.setFont(font);
+}
+
+// --- whole lines ---
+
+namespace {
+
+// The letters whose marks reach furthest above and below a line: the accented capitals of the five
+// languages and the descenders.
+const QString kTallLetters = QStringLiteral(u"ŘŽŠČĎŤŇÁÉÍÓÚÝŮÄÖÜÅÑЙЁ");
+const QString kDeepLetters = QStringLiteral(u"gjpqyçşţąęДЦЩф");
+
+// The room a line needs beyond the font's ascent and descent, in pixels, a free pixel included.
+struct LineRoom {
+    int above = 0;
+    int below = 0;
+};
+
+// How far the ink of those letters reaches above and below the baseline.
+struct InkReach {
+    int top = 0;
+    int bottom = 0;
+};
+
+InkReach inkReach(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {-metrics.tightBoundingRect(kTallLetters).top(), metrics.tightBoundingRect(kDeepLetters).bottom()};
+}
+
+LineRoom lineRoom(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const InkReach ink = inkReach(font);
+    return {std::max(0, ink.top - metrics.ascent()) + 1, std::max(0, ink.bottom - metrics.descent()) + 1};
+}
+
+// Rows of a list as tall as their letters need. A list of uniform rows measures a single row for all of
+// them: it is given the width of the longest line, so that the horizontal scroll bar reaches its end.
+class WholeLineDelegate : public QStyledItemDelegate {
+public:
+    static inline const QString kName = QStringLiteral("orvanaWholeLines");
+
+    explicit WholeLineDelegate(QAbstractItemView& list) : QStyledItemDelegate(&list), list_(list) {
+        setObjectName(kName);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), wholeLineHeight(option.font)));
+        const auto* view = qobject_cast<const QListView*>(&list_);
+        if (view && view->uniformItemSizes() && index.isValid())
+            size.setWidth(std::max(size.width(), longestLine(option.font, index, size.width())));
+        return size;
+    }
+
+private:
+    // The width of the longest line of the model with the padding the style gives the sample line.
+    static int longestLine(const QFont& font, const QModelIndex& sample, int sampleWidth) {
+        const QFontMetrics metrics(font);
+        const int padding = sampleWidth - metrics.horizontalAdvance(sample.data().toString());
+        const QAbstractItemModel& model = *sample.model();
+        int longest = 0;
+        for (int row = 0, rows = model.rowCount(sample.parent()); row < rows; ++row)
+            longest =
+                std::max(longest, metrics.horizontalAdvance(
+                                      model.index(row, sample.column(), sample.parent()).data().toString()));
+        return longest + padding;
+    }
+
+    QAbstractItemView& list_;
+};
+
+}  // namespace
+
+int wholeLineHeight(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const LineRoom room = lineRoom(font);
+    // The styles draw a row's text in the middle of the row, so the larger room goes on both sides.
+    return metrics.ascent() + metrics.descent() + 2 * std::max(room.above, room.below);
+}
+
+int inkLineHeight(const QFont& font) {
+    const InkReach ink = inkReach(font);
+    return ink.top + 1 + ink.bottom + 2;
+}
+
+int inkBaseline(const QFont& font, int top, int height) {
+    const InkReach ink = inkReach(font);
+    return top + (height - (ink.top + 1 + ink.bottom)) / 2 + ink.top;
+}
+
+void showWholeLines(QAbstractItemView& list) {
+    list.setTextElideMode(Qt::ElideNone);
+    list.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (!list.findChild<QObject*>(WholeLineDelegate::kName, Qt::FindDirectChildrenOnly))
+        list.setItemDelegate(new WholeLineDelegate(list));
+}
+
+void showWholeLines(QWidget& window) {
+    for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) showWholeLines(*list);
+}
+
+void setMemoText(QTextEdit& memo, const QString& text) {
+    const LineRoom room = lineRoom(memo.font());
+    memo.clear();
+    // The margins of two lines that meet are not added up but the larger taken: all the room goes above,
+    // as much as a list row has on each side, so that the middle between two lines cuts neither.
+    QTextBlockFormat lines;
+    lines.setTopMargin(2 * std::max(room.above, room.below));
+    QTextCursor cursor(memo.document());
+    cursor.setBlockFormat(lines);
+    cursor.insertText(text);
+    memo.moveCursor(QTextCursor::Start);
 }
 
 }  // namespace orvana::kit

@@ -13,7 +13,10 @@
 #include "core/Seams.h"
 
 class QAbstractButton;
+class QAbstractItemView;
+class QFont;
 class QGroupBox;
+class QTextEdit;
 class QWidget;
 
 namespace orvana {
@@ -87,6 +90,18 @@ void showInFront(QWidget& window);
 
 // Navy (0, 0, 128) while C:\ZivUrIzo9\DarkColor.dat exists, otherwise `usual`.
 QColor navyWhenDark(const QColor& usual);
+// WCAG's least contrast for large text, the bar every caption keeps against its background.
+inline constexpr double kReadableContrast = 3.0;
+// The contrast ratio of two colours (1 to 21), as WCAG defines it.
+double contrast(const QColor& a, const QColor& b);
+// The design's colour of a caption when it keeps kReadableContrast to `background`, otherwise the
+// nearest colour that does: the design's mixed with white or black, whichever needs less of it, so the
+// caption keeps its hue (the overwrite box's purple turns lavender on the blue window).
+QColor readableOn(const QColor& design, const QColor& background);
+// Sets the caption colour of the named controls to readableOn(design, background).
+void setCaptionColour(QWidget& window, std::span<const char* const> controls, const QColor& design,
+                      const QColor& background);
+
 // The background of a window or a control.
 void setBackground(QWidget& widget, const QColor& colour);
 
@@ -150,5 +165,31 @@ void fitCaption(QAbstractButton& button, int points);
 void fitButtonCaptions(QWidget& window);
 // A group's title, likewise; its items keep their own size.
 void fitTitle(QGroupBox& group, int points);
+
+// ---------------------------------------------------------------------------------------------------------
+// Whole lines
+
+// The height a line of text in `font` needs so that the marks above accented capitals (Ř, Ž, Á) and the
+// descenders (g, j, y) are drawn whole, with a pixel free above and below. Tahoma's carons on capitals
+// reach above the font's ascent, so a line only as tall as the font's height cuts them off ("Řezníček"
+// reads "Rezníček"), and in the smaller windows a line's top and bottom go both.
+int wholeLineHeight(const QFont& font);
+
+// The height of the ink of accented capitals and descenders in `font`, with a pixel free above and
+// below: what a row that places its text by the ink (inkBaseline) needs.
+int inkLineHeight(const QFont& font);
+// The baseline that puts that ink in the middle of the row from `top`, `height` pixels tall.
+int inkBaseline(const QFont& font, int top, int height);
+
+// Every list of the window shows its lines whole: each row as tall as wholeLineHeight needs,
+// no line shortened with "…", and the horizontal scroll bar reaches the end of the longest line. A list
+// of uniform rows (the editor's timing list of up to 30,000 lines) takes its width from its longest
+// line. The rows follow the list's font when the design scale changes it.
+void showWholeLines(QWidget& window);
+// The same for one list.
+void showWholeLines(QAbstractItemView& list);
+// Sets the text of a memo with its lines whole: each line gets the room above and below that its
+// accents and descenders need. A line the user adds takes the same room.
+void setMemoText(QTextEdit& memo, const QString& text);
 
 }  // namespace orvana::kit

@@ -3,14 +3,51 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
+#include "FormKit.h"
+
 namespace orvana {
+
+namespace {
+
+// An item of the group. The styles centre a caption's line in its row, and Tahoma's carons on capitals
+// reach above the line: in the group's rows (31 days in the smaller editor) they would be cut off. An
+// item places its caption by its letters' ink instead, so a row as tall as the ink holds it whole.
+class RadioItem : public QRadioButton {
+public:
+    RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect whole = option.rect;
+        option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+        option.rect = whole;
+        const QRect label = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(QPoint(label.left(), kit::inkBaseline(font(), label.top(), label.height())), text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { group_.setExclusive(true); }
 
 void RadioGroup::addItem(const QString& text) {
-    auto* button = new QRadioButton(text, this);
+    auto* button = new RadioItem(text, this);
     button->setObjectName(objectName() + QStringLiteral("_") + QString::number(items_.size() + 1));
     group_.addButton(button);
     items_.append(button);
@@ -104,6 +141,14 @@ void RadioGroup::arrange() {
     for (int i = 0; i < count; ++i)
         items_[i]->setGeometry((i / perColumn) * width + 8, (i % perColumn) * rowHeight + top, width,
                                rowHeight);
+    // A row too low for its letters (31 days in the smaller window) draws them smaller rather than
+    // cutting the accents of "Čtvrtek" and "Úterý".
+    for (QRadioButton* item : std::as_const(items_)) {
+        QFont font = item->font();
+        while (kit::inkLineHeight(font) > rowHeight && font.pointSize() > kit::kSmallestFittedPoints)
+            font.setPointSize(font.pointSize() - 1);
+        if (font != item->font()) item->setFont(font);
+    }
 }
 
 }  // namespace orvana

@@ -38,6 +38,13 @@ constexpr const char* kTextSizeControls[] = {"Setting", "Konec",       "Play",  
 constexpr const char* kSecondSizeControls[] = {"DatiAkti",    "HodiAkti",        "Pocetzazn",   "PersonL",
                                                "Datum_popis", "Pocetzazn_popis", "PrepisShodne"};
 
+// The captions in the design's light blue and purple; on the window's blue each takes the nearest
+// colour that can be read there.
+constexpr const char* kLightBlueCaptions[] = {"PersonL", "Datum_popis", "Pocetzazn_popis"};
+constexpr const char* kPurpleCaptions[] = {"PrepisShodne"};
+const QColor kLightBlue(99, 204, 254);
+const QColor kPurple(170, 83, 255);
+
 // The smaller window: its outer size (the height * 1.62, cut).
 const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
 
@@ -50,6 +57,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     setObjectName(QStringLiteral("TForm21"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     kit::showFieldsFromStart(*this);
+    kit::showWholeLines(*this);
 
     // An operation that starts while the Play loop runs (a clock tick or a button inside one of the
     // loop's pauses) leaves the buttons to the loop, and its error comes in a box that does not block:
@@ -121,7 +129,10 @@ void TForm21::Nastav() {
 
 // Colour, the smaller window, font sizes, captions, the station's role and the picture behind Play.
 void TForm21::applyLook(const StartUpLook& look) {
-    kit::setBackground(*this, kit::navyWhenDark(palette().color(QPalette::Highlight)));
+    const QColor background = kit::navyWhenDark(palette().color(QPalette::Highlight));
+    kit::setBackground(*this, background);
+    kit::setCaptionColour(*this, kLightBlueCaptions, kLightBlue, background);
+    kit::setCaptionColour(*this, kPurpleCaptions, kPurple, background);
     if (look.scaleWindows) kit::applyDesignScale(*this, kit::kSmallPixelsPerInch, kSmallWindow);
 
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +

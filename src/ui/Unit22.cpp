@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
@@ -135,6 +136,7 @@ TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* 
                                     static_cast<QAbstractItemView*>(ui_->Seznamprehled)})
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     kit::showFieldsFromStart(*this);
+    kit::showWholeLines(*this);
     // A failed operation has shown its buttons again in the editor's state; the window shows that.
     guard_.setRestore([this] { showState(); });
 
@@ -318,6 +320,13 @@ void TForm22::showState() {
         ui_->Seznamprehled->addItems(s.Seznamprehled.items);
         dayLinesShown_ = s.Seznamprehled.items;
         ui_->SeznamprehledNONE->setPlainText(s.SeznamprehledNONE.join(QLatin1Char('\n')));
+    }
+    if (dayListFills_ != s.SeznamprehledFills) {
+        // A new fill (another day, the editor opened again) starts at the first line, today's first
+        // slot to come, not where the last one was left; a line the editor chose is shown below.
+        dayListFills_ = s.SeznamprehledFills;
+        ui_->Seznamprehled->scrollToTop();
+        ui_->Seznamprehled->horizontalScrollBar()->setValue(0);
     }
     chooseLine(*ui_->Seznamprehled, s.Seznamprehled.itemIndex);
     ui_->Seznamprehled->setVisible(s.SeznamprehledVisible);

@@ -93,6 +93,7 @@ private:
     int secondPoints_ = 8;
     EditorState::Focus focusShown_ = EditorState::Focus::Unchanged;
     QStringList dayLinesShown_;
+    int dayListFills_ = 0;
 };
 
 }  // namespace orvana

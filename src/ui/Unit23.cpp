@@ -1,8 +1,8 @@
 #include "Unit23.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "core/SettingsFiles.h"
@@ -44,7 +44,7 @@ void TForm23::Nastav() {
 }
 
 void TForm23::showLines() {
-    ui_->MemoZobraz->setPlainText(logic_.state().MemoZobraz.join(QLatin1Char('\n')));
+    kit::setMemoText(*ui_->MemoZobraz, logic_.state().MemoZobraz.join(QLatin1Char('\n')));
 }
 
 void TForm23::resizeEvent(QResizeEvent* event) {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "Unit23.h"
 #include "core/Files.h"
@@ -41,7 +41,7 @@ struct ViewerHarness {
     }
     TForm23& w() { return h.runLogViewer(); }
     QStringList shown() {
-        const QString text = child<QPlainTextEdit>(w(), "MemoZobraz")->toPlainText();
+        const QString text = child<QTextEdit>(w(), "MemoZobraz")->toPlainText();
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
     MainWindowHarness h;
