@@ -641,10 +641,14 @@ void ScheduleEditor::deleteAll() {
     {
         RefreshHold hold(host_);
         work_.clear();
-        stationFile_.ReplaceStationFile(enteredTimings(), stationfile::kDeleteAll, work_);
+        const StationReplaced replaced =
+            stationFile_.ReplaceStationFile(enteredTimings(), stationfile::kDeleteAll, work_);
+        // The user deleted every timing: one taken out for a change goes with them, and is not offered back.
+        if (replaced != StationReplaced::LeftAsItWas) takenOut_.reset();
         writeScheduleFile(files::stationSchedule(host_.PCStanice()), work_);
         hold.release();
     }
+    state_.holdsTakenOutTiming = takenOut_.has_value();
     nastiData();
 }
 
@@ -731,7 +735,8 @@ QString ScheduleEditor::describe(const KlientTiming& timing) const {
 bool ScheduleEditor::settleTakenOutTiming() {
     if (!takenOut_) return true;
     const KlientTiming timing = *takenOut_;
-    if (!dialogs_.confirm(text(kPutBackMessage).arg(describe(timing)))) {
+    // Enter puts it back: the answer that loses nothing.
+    if (!dialogs_.confirm(text(kPutBackMessage).arg(describe(timing)), DefaultAnswer::Yes)) {
         takenOut_.reset();
         state_.holdsTakenOutTiming = false;
         return true;

@@ -374,7 +374,10 @@ void Runner::performRun(const QString& schedule) {
     if (St::exists(files::kEmaTim) && play::addressQualifies(email)) {
         EmailOdeslat = email;
         sideProduct(EmailHandoff::kHandOffFailedMessage,
-                    [&] { EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); }); });
+                    [&] {
+                        EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); },
+                                              Launcher::StartedBy::Station);
+                    });
     }
 
     if (St::exists(files::kDaSTmr)) protocols::appendRunLog(TimingDataMemo, listLine(run, services.format));

@@ -34,8 +34,9 @@ void ScriptedDialogs::message(const QString& text) {
     if (onMessage) onMessage(text);
 }
 
-bool ScriptedDialogs::confirm(const QString& text) {
+bool ScriptedDialogs::confirm(const QString& text, DefaultAnswer byDefault) {
     confirmations.append(text);
+    confirmDefaults.append(byDefault);
     if (answers.empty()) return true;
     const bool a = answers.front();
     answers.pop_front();

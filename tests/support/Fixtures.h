@@ -51,13 +51,14 @@ private:
 class ScriptedDialogs : public Dialogs {
 public:
     void message(const QString& text) override;
-    bool confirm(const QString& text) override;
+    bool confirm(const QString& text, DefaultAnswer byDefault = DefaultAnswer::No) override;
     void error(const QString& text) override;
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
     QStringList messages;       // plain message boxes, in order
     QStringList confirmations;  // questions asked
+    QList<DefaultAnswer> confirmDefaults;  // the default answer of each question, in the same order
     QStringList errors;         // error boxes
     QStringList notices;        // boxes that do not block, every one asked for
     std::deque<bool> answers;   // answers to questions; Yes when none is left
@@ -69,9 +70,13 @@ public:
 class RecordingLauncher : public Launcher {
 public:
     void openDocument(const QString& storedPath) override { documents.append(storedPath); }
-    void startProgram(const QString& storedPath) override { programs.append(storedPath); }
+    void startProgram(const QString& storedPath, StartedBy by = StartedBy::User) override {
+        programs.append(storedPath);
+        startedBy.append(by);
+    }
     QStringList documents;
     QStringList programs;
+    QList<StartedBy> startedBy;  // for each of `programs`
 };
 
 // Random(k) from a seeded generator, or from a scripted list of values.
