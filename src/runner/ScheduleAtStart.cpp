@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/FileError.h"
-#include "core/Files.h"
 #include "core/KeptFiles.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "runner/Protocols.h"
 #include "schedule/DamageReports.h"

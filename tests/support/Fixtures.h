@@ -56,15 +56,16 @@ public:
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
 
-    QStringList messages;                  // plain message boxes, in order
-    QStringList confirmations;             // questions asked
-    QList<DefaultAnswer> confirmDefaults;  // the default answer of each question, in the same order
-    QStringList errors;                    // error boxes
-    QStringList notices;                   // boxes that do not block, every one asked for
-    std::deque<bool> answers;              // answers to questions; Yes when none is left
-    std::deque<QString> files;             // answers to file-open dialogs; cancel when none is left
+    QStringList messages;       // plain message boxes, in order
+    QStringList confirmations;  // questions asked
+    QStringList errors;         // error boxes
+    QStringList notices;        // boxes that do not block, every one asked for
+    std::deque<bool> answers;   // answers to questions; Yes when none is left
+    std::deque<QString> files;  // answers to file-open dialogs; cancel when none is left
     // Runs inside a message box, as a user acting while it is open would.
     std::function<void(const QString&)> onMessage;
+    // The default answer of each of `confirmations`.
+    QList<DefaultAnswer> confirmDefaults;
 };
 
 class RecordingLauncher : public Launcher {
