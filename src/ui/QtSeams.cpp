@@ -71,8 +71,18 @@ void QtDialogs::notice(const QString& text) {
     notices_.insert(text, box);
 }
 
+std::unique_ptr<QFileDialog> openFileDialog(const QString& folder, const QString& filter, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), DriveMap::toNative(folder), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
 QString QtDialogs::openFile(const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner(), QString(), DriveMap::toNative(folder), filter);
+    const std::unique_ptr<QFileDialog> dialog = openFileDialog(folder, filter, owner());
+    if (dialog->exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 void QtLauncher::openDocument(const QString& storedPath) {

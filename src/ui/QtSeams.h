@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <memory>
 
 #include "core/Seams.h"
 
 namespace orvana {
+
+// The program's file-open dialog on a stored folder, listing the files that match `filter`; the caller
+// shows it. What it lists is what the user can open.
+std::unique_ptr<QFileDialog> openFileDialog(const QString& folder, const QString& filter, QWidget* parent);
 
 // The real message boxes of the program.
 class QtDialogs : public Dialogs {

@@ -47,7 +47,8 @@ void ScriptedDialogs::error(const QString& text) { errors.append(text); }
 
 void ScriptedDialogs::notice(const QString& text) { notices.append(text); }
 
-QString ScriptedDialogs::openFile(const QString&, const QString&) {
+QString ScriptedDialogs::openFile(const QString& folder, const QString& filter) {
+    fileDialogs.append({folder, filter});
     if (files.empty()) return {};
     QString f = files.front();
     files.pop_front();

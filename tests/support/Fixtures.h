@@ -66,6 +66,11 @@ public:
     std::function<void(const QString&)> onMessage;
     // The default answer of each of `confirmations`.
     QList<DefaultAnswer> confirmDefaults;
+    // The file-open dialogs asked for: the folder and the filter of each.
+    struct FileDialog {
+        QString folder, filter;
+    };
+    QList<FileDialog> fileDialogs;
 };
 
 class RecordingLauncher : public Launcher {
