@@ -12,6 +12,7 @@
 #include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/Windows1250.h"
 #include "editor/Choices.h"
 #include "editor/DayOverview.h"
 #include "editor/ScheduleScan.h"
@@ -509,6 +510,18 @@ KlientTiming ScheduleEditor::newTiming(double now) const {
     return entry;
 }
 
+bool ScheduleEditor::clientFitsCodePage() {
+    const EditorState& s = state_;
+    for (const QString* field :
+         {&s.Prijmeni, &s.Jmeno, &s.Datum_Naroz, &s.Telefon, &s.Email, &s.adresaAktTE, &s.poznTE}) {
+        const QString missing = Windows1250::missingCharacters(*field);
+        if (!missing.isEmpty() &&
+            !dialogs_.confirm(text(kCodePageQuestion).arg(*field, missing), DefaultAnswer::No))
+            return false;
+    }
+    return true;
+}
+
 void ScheduleEditor::zapsat() {
     EditorState& s = state_;
     s.PreplPamet = false;
@@ -523,6 +536,8 @@ void ScheduleEditor::zapsat() {
     const double now = clock_.now();
     if (s.PozDnyzobr <= 0 && std::trunc(now) + s.PozDatHod / double(editor::kSlotsPerDay) <= now)
         return message(kSelectTimeMessage);
+    // A text the timing file cannot hold would come back as question marks: the user decides first.
+    if (!clientFitsCodePage()) return;
 
     {
         ShownAgain shown(s.ZapsatVisible);
