@@ -40,7 +40,7 @@ public:
 class QuietDialogs : public Dialogs {
 public:
     void message(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
+    bool confirm(const QString&, DefaultAnswer = DefaultAnswer::No) override { return true; }
     void error(const QString&) override {}
     void notice(const QString&) override {}
     QString openFile(const QString&, const QString&) override { return {}; }

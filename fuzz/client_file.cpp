@@ -7,7 +7,7 @@
 // Promises: reading never fails on what a file holds; a client file written back unchanged reads the
 // same (names, address, notes, telephone, e-mail, the lines the card does not use) and has at least 25
 // lines; an import gives fields without line ends and at most one distinguishing letter; the file-name
-// stem derived from any names is one safe file name in the workstation's code page.
+// stem derived from any names is one safe file name in the workstation's code page, never a hidden one.
 
 #include "FuzzSupport.h"
 #include "clients/ClientFile.h"
@@ -36,6 +36,7 @@ void checkSafeStem(const QString& stem) {
     fuzz::promise(Windows1250::decode(Windows1250::encode(stem)) == stem,
                   "a file-name stem is written in the code page as it is", stem);
     fuzz::promise(stem != QStringLiteral(".") && stem != QStringLiteral(".."), "a stem is no folder", stem);
+    fuzz::promise(!stem.startsWith(QLatin1Char('.')), "a stem names no hidden file", stem);
 }
 
 void checkNames(const ClientCardFields& fields, std::uint8_t form) {

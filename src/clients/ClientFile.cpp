@@ -296,6 +296,11 @@ QString safeFileName(const QString& name) {
     const bool onlyDotsAndBlanks = std::all_of(
         safe.begin(), safe.end(), [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(' '); });
     if (onlyDotsAndBlanks) return QString(std::max<qsizetype>(1, safe.size()), QChar(kSafeCharacter));
+    // A name that starts with a dot is hidden: no open dialog would list the file again.
+    for (QChar& c : safe) {
+        if (c != QLatin1Char('.')) break;
+        c = QChar(kSafeCharacter);
+    }
     if (isReservedDeviceName(safe)) safe.prepend(QChar(kSafeCharacter));
     return safe;
 }

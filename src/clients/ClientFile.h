@@ -125,7 +125,8 @@ ClientFileNames clientFileNames(const ClientCardFields& fields, bool folded,
 // A name the user typed, made safe to use as one file name inside a folder: the path separators / and \,
 // the drive colon, the other characters Windows forbids in names (< > " | ? *) and control characters
 // become "_"; a name of nothing but dots and blanks ("." and ".." among them), or none at all, becomes
-// underscores; a name that Windows reserves for
+// underscores; the dots a name starts with become underscores too (a leading dot hides a file, and no open
+// dialog would list it); a name that Windows reserves for
 // a device (CON, PRN, AUX, NUL, COM1-9, LPT1-9, also with an extension) gets a leading "_". Whatever the
 // user typed, the file stays inside the folder it is written to.
 QString safeFileName(const QString& name);

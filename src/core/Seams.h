@@ -22,14 +22,18 @@ public:
     double now() const override;
 };
 
+// The answer Enter gives to a Yes/No question: the one that loses nothing.
+enum class DefaultAnswer { No, Yes };
+
 // Message boxes, questions and the file-open dialog. Tests script the answers and read what was shown.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A plain message box; returns when the user has closed it.
     virtual void message(const QString& text) = 0;
-    // A Yes/No confirmation; true for Yes.
-    virtual bool confirm(const QString& text) = 0;
+    // A Yes/No confirmation; true for Yes. No is the default unless Yes is the answer that keeps the
+    // user's data (putting a timing back, for one).
+    virtual bool confirm(const QString& text, DefaultAnswer byDefault = DefaultAnswer::No) = 0;
     // The error box of a failed file operation.
     virtual void error(const QString& text) = 0;
     // A box that does not block: it returns at once and the box stays until the user closes it, so an
@@ -44,8 +48,12 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     virtual void openDocument(const QString& storedPath) = 0;
-    // Starts the program by its path: no shell, no arguments.
-    virtual void startProgram(const QString& storedPath) = 0;
+    // Starts the program by its path: no shell, no arguments. `by`: who asked for it (see StartedBy).
+    enum class StartedBy {
+        User,     // a button: a program that cannot be started is told every time
+        Station,  // the station on its own, run after run: told once while the program runs
+    };
+    virtual void startProgram(const QString& storedPath, StartedBy by = StartedBy::User) = 0;
 };
 
 // Random(k): a uniform whole number 0..k-1.

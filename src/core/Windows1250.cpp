@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -53,5 +54,19 @@ QString decode(const char* bytes, int length) {
 }
 
 QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+QString missingCharacters(const QString& text) {
+    // The whole text first: nearly every text goes back as it came, and one conversion tells.
+    if (decode(encode(text)) == text) return {};
+    QStringList missing;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length;
+        if (!missing.contains(character) && decode(encode(character)) != character) missing.append(character);
+    }
+    return missing.join(QLatin1Char(' '));
+}
 
 }  // namespace orvana::Windows1250

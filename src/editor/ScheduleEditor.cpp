@@ -12,6 +12,7 @@
 #include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/Windows1250.h"
 #include "editor/Choices.h"
 #include "editor/DayOverview.h"
 #include "editor/ScheduleScan.h"
@@ -510,6 +511,18 @@ KlientTiming ScheduleEditor::newTiming(double now) const {
     return entry;
 }
 
+bool ScheduleEditor::clientFitsCodePage() {
+    const EditorState& s = state_;
+    for (const QString* field :
+         {&s.Prijmeni, &s.Jmeno, &s.Datum_Naroz, &s.Telefon, &s.Email, &s.adresaAktTE, &s.poznTE}) {
+        const QString missing = Windows1250::missingCharacters(*field);
+        if (!missing.isEmpty() &&
+            !dialogs_.confirm(text(kCodePageQuestion).arg(*field, missing), DefaultAnswer::No))
+            return false;
+    }
+    return true;
+}
+
 void ScheduleEditor::zapsat() {
     EditorState& s = state_;
     s.PreplPamet = false;
@@ -524,6 +537,8 @@ void ScheduleEditor::zapsat() {
     const double now = clock_.now();
     if (s.PozDnyzobr <= 0 && std::trunc(now) + s.PozDatHod / double(editor::kSlotsPerDay) <= now)
         return message(kSelectTimeMessage);
+    // A text the timing file cannot hold would come back as question marks: the user decides first.
+    if (!clientFitsCodePage()) return;
 
     {
         ShownAgain shown(s.ZapsatVisible);
@@ -642,10 +657,14 @@ void ScheduleEditor::deleteAll() {
     {
         RefreshHold hold(host_);
         work_.clear();
-        stationFile_.ReplaceStationFile(enteredTimings(), stationfile::kDeleteAll, work_);
+        const StationReplaced replaced =
+            stationFile_.ReplaceStationFile(enteredTimings(), stationfile::kDeleteAll, work_);
+        // The user deleted every timing: one taken out for a change goes with them, and is not offered back.
+        if (replaced != StationReplaced::LeftAsItWas) takenOut_.reset();
         writeScheduleFile(files::stationSchedule(host_.PCStanice()), work_);
         hold.release();
     }
+    state_.holdsTakenOutTiming = takenOut_.has_value();
     nastiData();
 }
 
@@ -732,7 +751,8 @@ QString ScheduleEditor::describe(const KlientTiming& timing) const {
 bool ScheduleEditor::settleTakenOutTiming() {
     if (!takenOut_) return true;
     const KlientTiming timing = *takenOut_;
-    if (!dialogs_.confirm(text(kPutBackMessage).arg(describe(timing)))) {
+    // Enter puts it back: the answer that loses nothing.
+    if (!dialogs_.confirm(text(kPutBackMessage).arg(describe(timing)), DefaultAnswer::Yes)) {
         takenOut_.reset();
         state_.holdsTakenOutTiming = false;
         return true;

@@ -44,6 +44,9 @@ public:
     static constexpr int kTimingGoneMessage = 9221;      // the chosen timing is no longer in the file
     static constexpr int kClientFileUnreadable = 9222;   // %1 file, %2 reason
     static constexpr int kResultsFileUnreadable = 9223;  // %1 file, %2 reason
+    // Asked before a save when a client field holds characters the code page cannot store (%1 the text,
+    // %2 the characters); No, the default, saves nothing.
+    static constexpr int kCodePageQuestion = 9421;
     // The 30,000th timing is the last one a table holds.
     static constexpr int kFullTable = ScheduleTable::kSlots;
 
@@ -157,6 +160,8 @@ private:
     void clearClient();
     void fillClientFrom(const KlientTiming& entry);
     KlientTiming newTiming(double now) const;
+    // The client fields a timing stores fit the code page, or the user chose to save them anyway.
+    bool clientFitsCodePage();
     // The timing-list entry of line `line`, as the list shows it.
     std::optional<KlientTiming> listedTiming(int line) const;
     // The slot of the sorted station table that holds the timing the user chose: entry count - line as

@@ -423,6 +423,31 @@ constexpr Message kCatalogue[] = {
       u"Programmet arbetar vidare utan dem.",
       u"Не все изображения и документы, установленные вместе с программой, удалось поместить в папку %1: "
       u"%2 (%3). Программа продолжает работу без них."}},
+    // Text the code page cannot hold. 9420: %1 the field, %2 the characters; 9421: %1 the text, %2 the
+    // characters.
+    {9420,
+     {u"%1 Znaky %2 nelze uložit v kódové stránce programu (Windows-1250). Nic nebylo uloženo; upravte text "
+      u"a uložte znovu.",
+      u"%1 The characters %2 cannot be stored in the program's code page (Windows-1250). Nothing has been "
+      u"saved; change the text and save again.",
+      u"%1 Die Zeichen %2 können in der Codepage des Programms (Windows-1250) nicht gespeichert werden. Es "
+      u"wurde nichts gespeichert; ändern Sie den Text und speichern Sie erneut.",
+      u"%1 Tecknen %2 kan inte sparas i programmets teckentabell (Windows-1250). Ingenting har sparats; "
+      u"ändra "
+      u"texten och spara igen.",
+      u"%1 Символы %2 нельзя сохранить в кодовой странице программы (Windows-1250). Ничего не сохранено; "
+      u"измените текст и сохраните снова."}},
+    {9421,
+     {u"Časování nemůže uložit znaky %2 z textu „%1“ (kódová stránka Windows-1250): uložily by se jako „?“. "
+      u"Přesto časování uložit?",
+      u"The timing cannot store the characters %2 of \"%1\" (code page Windows-1250): they would be saved as "
+      u"\"?\". Save the timing anyway?",
+      u"Das Timing kann die Zeichen %2 aus „%1“ nicht speichern (Codepage Windows-1250): sie würden als „?“ "
+      u"gespeichert. Das Timing trotzdem speichern?",
+      u"Tidsinställningen kan inte spara tecknen %2 i ”%1” (teckentabell Windows-1250): de skulle sparas som "
+      u"”?”. Spara tidsinställningen ändå?",
+      u"Запись расписания не может сохранить символы %2 из «%1» (кодовая страница Windows-1250): они были бы "
+      u"сохранены как «?». Всё равно сохранить запись?"}},
     // A second start of the program while it runs for the station already.
     {9500,
      {u"Orvana Timing již pro tuto stanici běží. Toto druhé spuštění končí a nic nemění; pracujte prosím v "

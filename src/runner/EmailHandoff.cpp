@@ -18,12 +18,13 @@ void writeAddressFile(const QString& address) {
     SettingsStore::writeLine(addressFile(), address.left(end));
 }
 
-bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause) {
+bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause,
+             Launcher::StartedBy by) {
     writeAddressFile(address);
     // The writer of a file another program must find waits, pause by pause, until it is there.
     pause();
     if (!waitUntilExists(addressFile(), kFileWaitPauses - 1, pause)) return false;
-    launcher.startProgram(files::kMailer);
+    launcher.startProgram(files::kMailer, by);
     return true;
 }
 

@@ -25,8 +25,9 @@ void writeAddressFile(const QString& address);
 // Writes the address file, pauses (with `pause`) once and then until it exists, at most kFileWaitPauses
 // times, and starts the mailer: a file that never shows up means the mailer would find nothing, so it is
 // then not started. Returns whether the mailer was started. Throws FileError when the file
-// cannot be written.
-bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause);
+// cannot be written. `by`: the Play loop hands off on its own at every run, the editor's test at a click.
+bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause,
+             Launcher::StartedBy by = Launcher::StartedBy::User);
 
 // Deletes the address file: after every pass of the Play loop and when the program ends.
 void removeAddressFile();

@@ -373,8 +373,10 @@ void Runner::performRun(const QString& schedule) {
     const QString email = run.email.text();
     if (St::exists(files::kEmaTim) && play::addressQualifies(email)) {
         EmailOdeslat = email;
-        sideProduct(EmailHandoff::kHandOffFailedMessage,
-                    [&] { EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); }); });
+        sideProduct(EmailHandoff::kHandOffFailedMessage, [&] {
+            EmailHandoff::handOff(
+                email, *services.launcher, [this] { CasovacSleep(); }, Launcher::StartedBy::Station);
+        });
     }
 
     if (St::exists(files::kDaSTmr)) protocols::appendRunLog(TimingDataMemo, listLine(run, services.format));

@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/ScheduleTable.h"
 #include "core/SettingsStore.h"
+#include "core/Windows1250.h"
 #include "l10n/Messages.h"
 #include "schedule/StationFile.h"
 
@@ -121,6 +122,8 @@ void SettingsWindow::vyplnset() {
     s.BtDBZVisible = Settings::on(Settings::kTTimingSec);
     s.navyBackground = Settings::on(Settings::kDarkColor);
     // 4.-6. Scale, language, font size. (Step 3 reads the client database folder that step 9 takes anew.)
+    if (!cloudAtStart_)
+        cloudAtStart_ = Settings::on(Settings::kCloudPC) || Settings::on(Settings::kTTimingSec);
     s.scaled = Settings::on(Settings::kScaleWindows);
     s.language = Settings::language().value;
     VelPismChange(Settings::fontScale().value);
@@ -163,9 +166,39 @@ void SettingsWindow::Uloz() {
     }
 }
 
+bool SettingsWindow::textsFitCodePage() {
+    const SettingsWindowState& s = state_;
+    struct Field {
+        QString caption;
+        const QString& text;
+        SettingsField field;
+        bool stored;
+    };
+    const Field fields[] = {
+        {message(435), s.TextDoEml, SettingsField::TextDoEml, s.TextDoEml.size() > 5},
+        {QStringLiteral("DBZ:"), s.CestaDBZ, SettingsField::CestaDBZ, s.CestaDBZVisible},
+        {QStringLiteral("DIR:"), s.Cesta, SettingsField::Cesta, true},
+    };
+    for (const Field& f : fields) {
+        if (!f.stored) continue;
+        const QString missing = Windows1250::missingCharacters(f.text);
+        if (missing.isEmpty()) continue;
+        dialogs_.message(message(kCodePageMessage).arg(f.caption, missing));
+        host_.moveFocus(f.field);
+        return false;
+    }
+    return true;
+}
+
 void SettingsWindow::save() {
     SettingsWindowState& s = state_;
     bool VseOK = true;
+
+    // 1. What the code page cannot hold would be stored as "?": nothing is stored, the text stays.
+    if (!textsFitCodePage()) {
+        s.UlozVisible = true;
+        return;
+    }
 
     // 2.-5. E-mail text, font size, refresh, the markers in their order.
     if (s.TextDoEml.size() > 5)
@@ -202,9 +235,16 @@ void SettingsWindow::save() {
         VseOK = false;
     }
 
-    // 9.
+    // 9. The cloud mode is taken at start: a changed one starts the program again, as a changed folder does.
     s.UlozVisible = true;
-    if (VseOK) host_.closeWindow();
+    if (!VseOK) return;
+    const bool cloud = s.CloudPC || Settings::on(Settings::kTTimingSec);
+    if (cloudAtStart_ && cloud != *cloudAtStart_) {
+        deleteHandOvers();
+        host_.endAndRestart();
+        return;
+    }
+    host_.closeWindow();
 }
 
 void SettingsWindow::saveClientDatabase(bool& VseOK) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "core/Seams.h"
 #include "core/Settings.h"
@@ -10,8 +11,8 @@
 
 namespace orvana {
 
-// The two fields of the settings window that an operation can send the focus to.
-enum class SettingsField { Cesta, CestaDBZ };
+// The fields of the settings window that an operation can send the focus to.
+enum class SettingsField { Cesta, CestaDBZ, TextDoEml };
 
 // What the settings window uses of the main window and of the application. The main window implements
 // it; tests script it.
@@ -140,6 +141,8 @@ public:
     static constexpr int kNotCopiedReason = 9243;
     static constexpr int kNotReplacedReason = 9244;
     static constexpr int kNotWrittenReason = 9245;
+    // %1 the field, %2 the characters the code page cannot hold.
+    static constexpr int kCodePageMessage = 9420;
 
     // `clock` dates the copy kept aside of an entered-timings file whose unusable entries a move leaves out.
     SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock);
@@ -151,10 +154,12 @@ public:
 
     // Fill (vyplnset): called by the main window right after showing the window.
     void vyplnset();
-    // Save. Steps 2 to 5 (e-mail text, font size, refresh, markers) are stored before the folder fields
-    // are examined; a folder that does not exist keeps the window open and its file unchanged. A changed
-    // timing folder moves the station's entered timings there and restarts the program; so does a
-    // confirmed client database folder.
+    // Save. A text field holding characters the code page cannot store is named (message 9420) and
+    // nothing is stored: the text stays in its field for the user to change. Steps 2 to 5 (e-mail text,
+    // font size, refresh, markers) are stored before the folder fields are examined; a folder that does
+    // not exist keeps the window open and its file unchanged. A changed timing folder moves the station's
+    // entered timings there and restarts the program; so does a confirmed client database folder, and a
+    // changed Cloud PC box (the cloud mode is taken at start).
     void Uloz();
     // Close: nothing is stored.
     void Konec();
@@ -177,6 +182,9 @@ private:
     QString message(int number) const;
     // Uloz's steps 2 to 9.
     void save();
+    // Every text field a save would store can be stored as typed; otherwise the first that cannot is
+    // named and focused.
+    bool textsFitCodePage();
     void saveClientDatabase(bool& VseOK);
     // The changed-folder path of a save; false when the timing folder stays as it was.
     bool changeTimingFolder();
@@ -193,6 +201,9 @@ private:
     const Clock& clock_;
     SettingsWindowState state_;
     QString AdrSmer_ = files::kPrivateFolder;
+    // The cloud mode the program started with (a secondary station works in it whatever the box says):
+    // taken at the first fill, before any save of this window could change it.
+    std::optional<bool> cloudAtStart_;
 };
 
 }  // namespace orvana

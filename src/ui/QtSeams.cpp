@@ -42,10 +42,10 @@ void QtDialogs::message(const QString& text) {
     box->exec();
 }
 
-bool QtDialogs::confirm(const QString& text) {
+bool QtDialogs::confirm(const QString& text, DefaultAnswer byDefault) {
     std::unique_ptr<QMessageBox> box(
         makeBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, owner()));
-    box->setDefaultButton(QMessageBox::No);
+    box->setDefaultButton(byDefault == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box->exec() == QMessageBox::Yes;
 }
 
@@ -76,8 +76,18 @@ void QtDialogs::raiseNotices() {
         if (box) box->raise();
 }
 
+std::unique_ptr<QFileDialog> openFileDialog(const QString& folder, const QString& filter, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), DriveMap::toNative(folder), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
 QString QtDialogs::openFile(const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner(), QString(), DriveMap::toNative(folder), filter);
+    const std::unique_ptr<QFileDialog> dialog = openFileDialog(folder, filter, owner());
+    if (dialog->exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 void QtLauncher::openDocument(const QString& storedPath) {
@@ -85,12 +95,21 @@ void QtLauncher::openDocument(const QString& storedPath) {
         reportFailure(storedPath);
 }
 
-void QtLauncher::startProgram(const QString& storedPath) {
-    if (!QProcess::startDetached(DriveMap::toNative(storedPath), QStringList())) reportFailure(storedPath);
+void QtLauncher::startProgram(const QString& storedPath, StartedBy by) {
+    if (QProcess::startDetached(DriveMap::toNative(storedPath), QStringList())) return;
+    if (by == StartedBy::Station) {
+        if (reportedOnce_.contains(storedPath)) return;
+        reportedOnce_.insert(storedPath);
+    }
+    reportFailure(storedPath);
 }
 
 void QtLauncher::reportFailure(const QString& storedPath) {
-    if (report_) report_->notice(FATisk(9113, language_).arg(storedPath));
+    if (!report_) return;
+    QString text = FATisk(9113, language_);
+    // A language the catalogue lacks gives a text without the place for the path: the path is still said.
+    if (!text.contains(QLatin1String("%1"))) text += QStringLiteral(" %1");
+    report_->notice(text.arg(storedPath));
 }
 
 }  // namespace orvana

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
+#include <memory>
 
 #include "core/Seams.h"
 
 namespace orvana {
+
+// The program's file-open dialog on a stored folder, listing the files that match `filter`; the caller
+// shows it. What it lists is what the user can open.
+std::unique_ptr<QFileDialog> openFileDialog(const QString& folder, const QString& filter, QWidget* parent);
 
 // The real message boxes of the program.
 class QtDialogs : public Dialogs {
@@ -19,7 +26,7 @@ public:
     ~QtDialogs() override;
 
     void message(const QString& text) override;
-    bool confirm(const QString& text) override;
+    bool confirm(const QString& text, DefaultAnswer byDefault = DefaultAnswer::No) override;
     void error(const QString& text) override;
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
@@ -39,18 +46,21 @@ private:
 };
 
 // The desktop's "Open" action for documents, and programs started directly (no shell, no arguments).
-// A document or program the desktop cannot open is reported (message 9113) instead of failing silently.
+// A document or program the desktop cannot open is reported (message 9113) instead of failing silently; a
+// program the station starts on its own is reported once while the program runs, so the notice does not
+// come back over every run.
 class QtLauncher : public Launcher {
 public:
     QtLauncher() = default;
     explicit QtLauncher(Dialogs* report, int language = 0) : report_(report), language_(language) {}
     void openDocument(const QString& storedPath) override;
-    void startProgram(const QString& storedPath) override;
+    void startProgram(const QString& storedPath, StartedBy by = StartedBy::User) override;
 
 private:
     void reportFailure(const QString& storedPath);
     Dialogs* report_ = nullptr;
     int language_ = 0;
+    QSet<QString> reportedOnce_;
 };
 
 }  // namespace orvana

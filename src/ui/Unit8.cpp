@@ -213,7 +213,9 @@ void TForm8::setRefreshIndex(int index) { main_.setRefreshsh(index); }
 void TForm8::timerSouborAll() { services_.pump->pause(kTimerSouborMs); }
 
 void TForm8::moveFocus(SettingsField field) {
-    QLineEdit* edit = field == SettingsField::Cesta ? ui_->Cesta : ui_->CestaDBZ;
+    QLineEdit* edit = field == SettingsField::Cesta      ? ui_->Cesta
+                      : field == SettingsField::CestaDBZ ? ui_->CestaDBZ
+                                                         : ui_->TextDoEml;
     // The field shows what the logic put back before it takes the focus.
     showState();
     edit->setFocus(Qt::OtherFocusReason);

@@ -244,12 +244,12 @@ TEST_F(ClientCardTest, HostileNamesStayInsideTheClientDatabaseFolder) {
         QString file;
     };
     const Case cases[] = {
-        {u"../../ZivUrIzo9/TTimingK0"_s, u"x"_s, {}, u"01"_s, u".._.._ZivUrIzo9_TTimingK0 x  01888888.txt"_s},
-        {u"..\\..\\Windows"_s, u"a\\b"_s, {}, u"01"_s, u".._.._Windows a_b  01888888.txt"_s},
+        {u"../../ZivUrIzo9/TTimingK0"_s, u"x"_s, {}, u"01"_s, u"___.._ZivUrIzo9_TTimingK0 x  01888888.txt"_s},
+        {u"..\\..\\Windows"_s, u"a\\b"_s, {}, u"01"_s, u"___.._Windows a_b  01888888.txt"_s},
         {u"C:"_s, u"D:\\x"_s, u":"_s, u"01"_s, u"C_ D__x _ 01888888.txt"_s},
         {u"<>\"|?*"_s, u"Jan"_s, u"/"_s, u"01"_s, u"______ Jan _ 01888888.txt"_s},
         {u"Novák\tnew"_s, u"Jan\u0001"_s, {}, u"01"_s, u"Novák_new Jan_  01888888.txt"_s},
-        {u".."_s, u"."_s, {}, u"01"_s, u".. .  01888888.txt"_s},
+        {u".."_s, u"."_s, {}, u"01"_s, u"__ .  01888888.txt"_s},
         {u"Ana"_s, u"Bea"_s, {}, u"/."_s, u"Ana Bea  _.888888.txt"_s},
         {u"CON"_s, u"x"_s, {}, u"01"_s, u"CON x  01888888.txt"_s},
     };

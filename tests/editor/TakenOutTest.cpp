@@ -65,6 +65,8 @@ TEST_P(LosingCases, TheUserIsAskedAndTheAnswerIsFollowed) {
     ASSERT_GE(dialogs.confirmations.size(), 1);
     EXPECT_EQ(dialogs.confirmations[0],
               english(ScheduleEditor::kPutBackMessage).arg(QStringLiteral("Cerny Cyril, 16.3.2024 9:00")));
+    // Enter puts it back: dropping it takes a deliberate No.
+    EXPECT_EQ(dialogs.confirmDefaults[0], DefaultAnswer::Yes);
     EXPECT_EQ(isBack(), GetParam().putBack);
     // The action goes on either way.
     const std::string name = GetParam().action.name;
@@ -110,6 +112,31 @@ TEST_F(TakenOutTest, SavingItAgainEndsTheHold) {
     EXPECT_EQ(host.closed, 1);
     EXPECT_FALSE(isBack());  // it lies at its new slot
     EXPECT_EQ(readTable(entered()).count(), 2);
+}
+
+// Deleting everything deletes the taken-out timing too: nothing is offered back afterwards.
+TEST_F(TakenOutTest, DeletingAllEndsTheHoldWithoutAnOffer) {
+    dialogs.answers = {true};
+    editor.DeleteAll();
+    ASSERT_EQ(dialogs.confirmations, QStringList{english(2040)});
+    EXPECT_EQ(readTable(entered()).count(), 0);
+    EXPECT_FALSE(editor.state().holdsTakenOutTiming);
+
+    editor.Konec();
+    EXPECT_EQ(dialogs.confirmations.size(), 1);
+    EXPECT_EQ(readTable(entered()).count(), 0);
+    EXPECT_EQ(host.closed, 1);
+}
+
+// Not deleting after all keeps the hold, and the offer.
+TEST_F(TakenOutTest, ACancelledDeleteAllKeepsTheHold) {
+    dialogs.answers = {false, true};
+    editor.DeleteAll();
+    EXPECT_TRUE(editor.state().holdsTakenOutTiming);
+    editor.Konec();
+    ASSERT_EQ(dialogs.confirmations.size(), 2);
+    EXPECT_EQ(dialogs.confirmDefaults[1], DefaultAnswer::Yes);
+    EXPECT_TRUE(isBack());
 }
 
 // A timing that cannot go back (the table is full) stays held, and the editor stays open.

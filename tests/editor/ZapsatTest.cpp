@@ -60,6 +60,40 @@ TEST_F(ZapsatTest, TextsAreCutToTheirFields) {
     EXPECT_EQ(stored[1].jj.text(), QString(40, QLatin1Char('J')));
 }
 
+// A client file in another encoding can hold a note the timing file cannot: the user is told which
+// characters before anything is stored, No (the default) stores nothing, and Yes stores what it can.
+TEST_F(ZapsatTest, TextTheCodePageCannotHoldIsAskedAboutFirst) {
+    QStringList lines = clientLines("Ivanov", "Ivan", "12.04.1985");
+    lines[12] = QStringLiteral("Иванов 1985");
+    Memo memo;
+    memo.lines() = lines;
+    memo.setEncoding(Memo::Encoding::Utf8);
+    memo.save(QStringLiteral("C:\\OrvanaTherapy\\ODBZ5\\Ivanov.txt"));
+    dialogs.files.push_back(QStringLiteral("C:\\OrvanaTherapy\\ODBZ5\\Ivanov.txt"));
+    editor.Otevrit();
+    ASSERT_EQ(s().poznTE, QStringLiteral("Иванов 1985"));
+    writeTable(entered(), {});
+    const QByteArray before = bytesOf(entered());
+    chooseSlot(70);
+
+    dialogs.answers = {false};
+    editor.Zapsat();
+    const QString question = english(ScheduleEditor::kCodePageQuestion)
+                                 .arg(QStringLiteral("Иванов 1985"), QStringLiteral("И в а н о"));
+    ASSERT_EQ(dialogs.confirmations, QStringList{question});
+    EXPECT_EQ(dialogs.confirmDefaults, QList<DefaultAnswer>{DefaultAnswer::No});
+    EXPECT_EQ(bytesOf(entered()), before);
+    EXPECT_EQ(s().poznTE, QStringLiteral("Иванов 1985"));  // the field keeps it
+    EXPECT_TRUE(s().ZapsatVisible);
+
+    dialogs.answers = {true};
+    editor.Zapsat();
+    const ScheduleTable stored = readTable(entered());
+    ASSERT_EQ(stored.count(), 1);
+    EXPECT_EQ(stored[1].pozn.text(), QStringLiteral("?????? 1985"));
+    EXPECT_EQ(stored[1].pp.text(), QStringLiteral("Ivanov"));
+}
+
 // What refuses a save writes nothing: not even the working copy is taken.
 TEST_F(ZapsatTest, ARefusedSaveWritesNothing) {
     struct Case {

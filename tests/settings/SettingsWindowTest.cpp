@@ -1,6 +1,7 @@
 // The settings window's logic: filling it from the settings files, saving it back step by step, the two
 // folders, moving the station's entered timings, clearing the station number and the restart request.
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -20,6 +21,11 @@ const QString kNewTiming = QStringLiteral("E:\\New\\");
 const QString kDatabase = QStringLiteral("D:\\Clients\\");
 
 QString privateFile(const QString& name) { return files::privatePath(name); }
+
+QByteArray bytesOfFile(const QDir& folder, const QString& name) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 // The settings window of a workstation whose timing folder is D:\Timing\ (so a save that leaves it
 // alone closes the window), filled as the main window fills it.
@@ -651,6 +657,118 @@ TEST_F(SettingsWindowTest, TheInformationDocumentIsTheWindowsLanguages) {
     }
     window.Image1Click();
     EXPECT_EQ(host.languageWindows, 1);
+}
+
+// --- text the code page cannot hold ---
+
+// Every file of the private folder with its bytes.
+QHash<QString, QByteArray> privateFolder(const test::TempDriveRoot& root) {
+    QHash<QString, QByteArray> files;
+    const QDir folder(root.native(files::kPrivateFolder));
+    for (const QString& name : folder.entryList(QDir::Files)) files.insert(name, bytesOfFile(folder, name));
+    return files;
+}
+
+// A text field holding characters the code page lacks is named with them before anything is stored; the
+// text stays in its field, the focus goes there, and once it is changed the save goes through.
+TEST_F(SettingsWindowTest, TextTheCodePageCannotHoldIsNamedAndNothingIsStored) {
+    struct Case {
+        const char* name;
+        QString SettingsWindowState::*field;
+        SettingsField focus;
+        QString caption;
+        QString typed, missing, storable;
+    };
+    const Case cases[] = {
+        {"EmailText", &SettingsWindowState::TextDoEml, SettingsField::TextDoEml,
+         FATisk(435, kLanguageEnglish), QStringLiteral("Здравствуйте, přátelé"),
+         QStringLiteral("З д р а в с т у й е"), QStringLiteral("Dobrý den, přátelé")},
+        {"TimingFolder", &SettingsWindowState::Cesta, SettingsField::Cesta, QStringLiteral("DIR:"),
+         QStringLiteral("D:\\Время\\"), QStringLiteral("В р е м я"), kTiming},
+        {"ClientDatabase", &SettingsWindowState::CestaDBZ, SettingsField::CestaDBZ, QStringLiteral("DBZ:"),
+         QStringLiteral("D:\\Клиенты 😀\\"), QStringLiteral("К л и е н т ы 😀"), kDatabase},
+    };
+    Settings::write(Settings::kLanguage, kLanguageEnglish);
+    makeFolder(kDatabase);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::write(Settings::kEmlTXT, QStringLiteral("an older text"));
+        dialogs.messages.clear();
+        dialogs.answers = {true};
+        host.focused.clear();
+        host.closed = host.restarts = 0;
+        fill();
+        window.BtDBZClick();
+        s().CestaDBZ = kDatabase;
+        s().*c.field = c.typed;
+        s().DarkColor = !s().DarkColor;
+        const QHash<QString, QByteArray> before = privateFolder(root);
+        window.Uloz();
+
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{english(SettingsWindow::kCodePageMessage).arg(c.caption, c.missing)});
+        EXPECT_EQ(privateFolder(root), before);  // not a marker, not the e-mail text
+        EXPECT_EQ(s().*c.field, c.typed);
+        EXPECT_EQ(host.focused, QList<SettingsField>{c.focus});
+        EXPECT_TRUE(s().UlozVisible);
+        EXPECT_EQ(host.closed + host.restarts, 0);
+
+        // Changed into what the code page holds, it is stored.
+        s().*c.field = c.storable;
+        window.Uloz();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_NE(privateFolder(root), before);
+        if (c.field == &SettingsWindowState::TextDoEml) {
+            EXPECT_EQ(Settings::read(Settings::kEmlTXT), c.storable);
+        }
+    }
+}
+
+// --- Cloud PC ---
+
+// The cloud mode is taken at start: a save that changes it starts the program again, as a changed folder
+// does. A secondary station works in cloud mode whatever the box says, so its box changes nothing.
+TEST_F(SettingsWindowTest, AChangedCloudModeStartsTheProgramAgain) {
+    struct Case {
+        const char* name;
+        bool secondary, before, ticked, restarts;
+    };
+    const Case cases[] = {
+        {"SwitchedOn", false, false, true, true},        {"SwitchedOff", false, true, false, true},
+        {"StaysOn", false, true, true, false},           {"StaysOff", false, false, false, false},
+        {"SecondaryUnticked", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::set(Settings::kTTimingSec, c.secondary);
+        Settings::set(Settings::kCloudPC, c.before);
+        SettingsWindow fresh{dialogs, launcher, host, clock};  // as at a start of the program
+        host.closed = host.restarts = 0;
+        SettingsStore::writeLine(files::kTimingEmailAdr, QStringLiteral("a@b.cz"));
+        fresh.vyplnset();
+        fresh.state().CloudPC = c.ticked;
+        fresh.Uloz();
+        EXPECT_EQ(Settings::on(Settings::kCloudPC), c.ticked);
+        EXPECT_EQ(host.restarts, c.restarts ? 1 : 0);
+        EXPECT_EQ(host.closed, c.restarts ? 0 : 1);
+        EXPECT_EQ(SettingsStore::exists(files::kTimingEmailAdr), !c.restarts);
+    }
+}
+
+// A save that stopped at a folder after storing the box still owes the new start: the next one gives it,
+// even after the window was closed and filled again.
+TEST_F(SettingsWindowTest, ACloudChangeStoredBeforeARefusedFolderRestartsAtTheNextSave) {
+    fill();
+    s().CloudPC = true;
+    s().Cesta = QStringLiteral("D:\\Nowhere\\");
+    window.Uloz();
+    EXPECT_TRUE(Settings::on(Settings::kCloudPC));
+    EXPECT_EQ(host.restarts, 0);
+    window.Konec();
+    fill();
+    EXPECT_TRUE(s().CloudPC);
+    window.Uloz();
+    EXPECT_EQ(host.restarts, 1);
 }
 
 TEST(SettingsCaptions, EveryCaptionInEveryLanguage) {

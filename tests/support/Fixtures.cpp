@@ -34,8 +34,9 @@ void ScriptedDialogs::message(const QString& text) {
     if (onMessage) onMessage(text);
 }
 
-bool ScriptedDialogs::confirm(const QString& text) {
+bool ScriptedDialogs::confirm(const QString& text, DefaultAnswer byDefault) {
     confirmations.append(text);
+    confirmDefaults.append(byDefault);
     if (answers.empty()) return true;
     const bool a = answers.front();
     answers.pop_front();
@@ -46,7 +47,8 @@ void ScriptedDialogs::error(const QString& text) { errors.append(text); }
 
 void ScriptedDialogs::notice(const QString& text) { notices.append(text); }
 
-QString ScriptedDialogs::openFile(const QString&, const QString&) {
+QString ScriptedDialogs::openFile(const QString& folder, const QString& filter) {
+    fileDialogs.append({folder, filter});
     if (files.empty()) return {};
     QString f = files.front();
     files.pop_front();

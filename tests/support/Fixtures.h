@@ -51,7 +51,7 @@ private:
 class ScriptedDialogs : public Dialogs {
 public:
     void message(const QString& text) override;
-    bool confirm(const QString& text) override;
+    bool confirm(const QString& text, DefaultAnswer byDefault = DefaultAnswer::No) override;
     void error(const QString& text) override;
     void notice(const QString& text) override;
     QString openFile(const QString& folder, const QString& filter) override;
@@ -64,14 +64,25 @@ public:
     std::deque<QString> files;  // answers to file-open dialogs; cancel when none is left
     // Runs inside a message box, as a user acting while it is open would.
     std::function<void(const QString&)> onMessage;
+    // The default answer of each of `confirmations`.
+    QList<DefaultAnswer> confirmDefaults;
+    // The file-open dialogs asked for: the folder and the filter of each.
+    struct FileDialog {
+        QString folder, filter;
+    };
+    QList<FileDialog> fileDialogs;
 };
 
 class RecordingLauncher : public Launcher {
 public:
     void openDocument(const QString& storedPath) override { documents.append(storedPath); }
-    void startProgram(const QString& storedPath) override { programs.append(storedPath); }
+    void startProgram(const QString& storedPath, StartedBy by = StartedBy::User) override {
+        programs.append(storedPath);
+        startedBy.append(by);
+    }
     QStringList documents;
     QStringList programs;
+    QList<StartedBy> startedBy;  // for each of `programs`
 };
 
 // Random(k) from a seeded generator, or from a scripted list of values.

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFileSystemModel>
 #include <QFocusEvent>
+#include <QListView>
+#include <QTimer>
 
 #include "CardHarness.h"
+#include "QtSeams.h"
 
 namespace orvana {
 namespace {
@@ -236,6 +241,57 @@ TEST(ClientCardWindow, OpeningAClientFillsTheFields) {
     EXPECT_TRUE(c.edit("Prijmeni")->isEnabled());
     EXPECT_EQ(c.label("PersonL"), FATisk(29, kLanguageEnglish));
     EXPECT_FALSE(c.button("Save")->isEnabled());
+}
+
+// The names the program's file-open dialog lists, and can be chosen, in a stored folder through a filter.
+QStringList listedByTheOpenDialog(const QString& folder, const QString& filter) {
+    const std::unique_ptr<QFileDialog> dialog = openFileDialog(folder, filter, nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* view = dialog->findChild<QListView*>(u"listView"_s);
+    if (!model || !view) {
+        ADD_FAILURE() << "the dialog has no listing";
+        return {};
+    }
+    // The listing is read by a thread of its own: wait for its signal (the timer only ends a wait that
+    // would never end).
+    QEventLoop loaded;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loaded, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loaded, &QEventLoop::quit);
+    dialog->show();
+    if (model->rowCount(view->rootIndex()) == 0) loaded.exec();
+    QCoreApplication::processEvents();
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+        if (view->model()->flags(index) & Qt::ItemIsEnabled) names.append(index.data().toString());
+    }
+    return names;
+}
+
+// A client whose name starts with dots is saved under a name the open dialog lists, and opens again.
+TEST(ClientCardWindow, AClientNamedWithLeadingDotsCanBeOpenedAgain) {
+    CardHarness c;
+    c.typeClient();
+    c.type("Prijmeni", u"../../../Evil"_s);
+    c.button("Save")->click();
+    const QStringList saved = QDir(c.h.root.native(kDatabase)).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(saved.size(), 1) << show(saved.join(u'|'));
+    EXPECT_FALSE(saved[0].startsWith(u'.')) << show(saved[0]);
+    // A file that does start with a dot is the one the listing leaves out.
+    writeWholeFile(kDatabase + u".hidden client.txt"_s, QByteArray("x\r\n"));
+
+    c.prepare();
+    c.button("Edit")->click();  // cancelled: nothing scripted
+    ASSERT_EQ(c.h.dialogs.fileDialogs.size(), 1);
+    const auto& asked = c.h.dialogs.fileDialogs[0];
+    EXPECT_EQ(listedByTheOpenDialog(asked.folder, asked.filter), saved);
+
+    c.prepare();
+    c.h.dialogs.files = {kDatabase + saved[0]};
+    c.button("Edit")->click();
+    EXPECT_EQ(c.edit("Prijmeni")->text(), u"../../../Evil"_s);
+    EXPECT_TRUE(c.h.dialogs.errors.isEmpty()) << show(c.h.dialogs.errors.join(u'\n'));
 }
 
 TEST(ClientCardWindow, ThePersonAnimalSwitch) {

@@ -828,6 +828,8 @@ TEST_P(PlayHandoff, TheAddressFileAndTheMailerFollowTheSwitchAndTheAddress) {
     if (c.handedOff) {
         EXPECT_EQ(w.addressAtStart, QString::fromUtf8(c.email) + QStringLiteral("\r\n"));
         EXPECT_EQ(launcher.programs, QStringList{QStringLiteral("c:\\WinOVX\\Orvana Email.exe")});
+        // Started by the station on its own: a mailer that is missing is told once, not over every run.
+        EXPECT_EQ(launcher.startedBy, QList<Launcher::StartedBy>{Launcher::StartedBy::Station});
         EXPECT_EQ(form->runner().EmailOdeslat, QString::fromUtf8(c.email));
     } else {
         EXPECT_TRUE(launcher.programs.isEmpty());
@@ -848,6 +850,7 @@ TEST_F(PlayWindow, TheEditorsTestHandOffWritesTheFileAndStartsTheMailer) {
     form->ZkouskaEMail(QStringLiteral("test@example.org"));
     EXPECT_EQ(readWholeFile(files::privatePath(files::kTimingEmailAdr)), QByteArray("test@example.org\r\n"));
     EXPECT_EQ(launcher.programs, QStringList{files::kMailer});
+    EXPECT_EQ(launcher.startedBy, QList<Launcher::StartedBy>{Launcher::StartedBy::User});
 }
 
 // --- the run display on its own ---

@@ -251,7 +251,9 @@ TEST(SettingsWindow, EachMarkerFollowsItsCheckBox) {
                 EXPECT_EQ(Settings::on(other.marker), on && &other == &marker) << other.control;
         }
     }
-    EXPECT_EQ(s.h.ended, 0);
+    // Only the cloud mode needs a new start: switching it on ends the program to start it again, and
+    // switching it back off then restores what the program runs with.
+    EXPECT_EQ(s.h.ended, 1);
 }
 
 TEST(SettingsWindow, TheFontSizeIsShownAtOnceAndStoredBySave) {
