@@ -262,7 +262,7 @@ TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
                      entry(QStringLiteral("Single"), QStringLiteral("S"), now + 0.2, 0, 0, 300)});
     l.startUp();
     const QStringList first = l.host.listed;
-    ASSERT_EQ(l.host.listedCount, 8);
+    ASSERT_EQ(l.host.listedCount, 9);  // eight daily runs and the single one
 
     qint64 read = 0;
     setReadProbeForTests([&](const QString&, qint64 bytes) { read += bytes; });
@@ -282,7 +282,7 @@ TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
     setReadProbeForTests({});
     EXPECT_GT(read, 0);
     EXPECT_EQ(l.host.listed, first);
-    EXPECT_EQ(readTable(kK0).count(), 8);
+    EXPECT_EQ(readTable(kK0).count(), 9);
 }
 
 }  // namespace
