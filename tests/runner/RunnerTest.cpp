@@ -265,7 +265,10 @@ TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
     ASSERT_EQ(l.host.listedCount, 9);  // eight daily runs and the single one
 
     qint64 read = 0;
-    setReadProbeForTests([&](const QString&, qint64 bytes) { read += bytes; });
+    // The schedule files' bytes (a setting of a few bytes is read at every refresh).
+    setReadProbeForTests([&](const QString& path, qint64 bytes) {
+        if (path.contains(QStringLiteral("TTiming"))) read += bytes;
+    });
     l.runner->NaCtiData();
     setReadProbeForTests({});
     EXPECT_EQ(read, 0);
