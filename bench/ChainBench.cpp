@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +67,9 @@ struct Bench {
     FixedClock clock;
     QuietHost host;
     MaintenanceChain chain{clock, host};
+    // The same chain remembering nothing: every refresh reads every file, as before the chain remembered.
+    MaintenanceChain plainChain{clock, host};
+    ScheduleTable listed;  // the main window's list table, filled after each refresh
     // The tables the chain sorts and the merge it makes, as the chain meets them.
     ScheduleTable ownTimings;      // KontrolaNekovert's sort
     ScheduleTable mergedUnsorted;  // SynchrCloud's sort
@@ -148,6 +153,73 @@ void BM_WholeChain(benchmark::State& state) {
     for (auto _ : state) bench->chain.run();
     state.counters["runs"] = stationScheduleCount();
     state.counters["overflow"] = bench->chain.PreplPamet ? 1 : 0;
+}
+
+// --- The steady refresh: the chain and the main window's reading of the station schedule for its list,
+// with the chain remembering what it read and wrote, and remembering nothing. Bytes read per refresh are
+// counted through the file layer. ---
+
+void listStationSchedule(MaintenanceChain& chain) {
+    if (!chain.knownStationSchedule(bench->listed)) readScheduleFile(schedulePath(), bench->listed);
+}
+
+void countBytes(benchmark::State& state, qint64 before, const char* counter) {
+    state.counters[counter] = static_cast<double>(bytesReadFromFiles() - before) /
+                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+template <bool Remembering>
+void BM_SteadyRefresh(benchmark::State& state) {
+    MaintenanceChain& chain = Remembering ? bench->chain : bench->plainChain;
+    chain.run();
+    chain.run();
+    const qint64 before = bytesReadFromFiles();
+    for (auto _ : state) {
+        chain.run();
+        listStationSchedule(chain);
+    }
+    countBytes(state, before, "bytesRead");
+}
+
+// One peer's file replaced (by a rename, as its station writes it) before each refresh: its phone number
+// changes, which the merged file and the runs carry.
+void BM_RefreshAfterOnePeerChanged(benchmark::State& state) {
+    MaintenanceChain& chain = bench->chain;
+    chain.run();
+    ScheduleTable peer = bench->stationFiles[5];
+    qint64 read = 0;
+    qint64 peerRead = 0;
+    qint64 otherStationsRead = 0;
+    bool refreshing = false;
+    setReadProbeForTests([&](const QString& path, qint64 bytes) {
+        if (!refreshing) return;  // the peer's own write compares its file first
+        if (path == entered(5))
+            peerRead += bytes;
+        else if (path.startsWith(kShared))
+            otherStationsRead += bytes;
+    });
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        peer[1].phone.setText(QStringLiteral("777 %1").arg(++round));
+        writeScheduleFile(entered(5), peer);
+        const qint64 before = bytesReadFromFiles();
+        refreshing = true;
+        state.ResumeTiming();
+        chain.run();
+        listStationSchedule(chain);
+        state.PauseTiming();
+        refreshing = false;
+        read += bytesReadFromFiles() - before;
+        state.ResumeTiming();
+    }
+    setReadProbeForTests({});
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["bytesRead"] = static_cast<double>(read) / n;
+    state.counters["peerRead"] = static_cast<double>(peerRead) / n;
+    state.counters["otherStationsRead"] = static_cast<double>(otherStationsRead) / n;
+    writeScheduleFile(entered(5), bench->stationFiles[5]);
+    chain.run();
 }
 
 // --- The I/O floor of the chain that deleted and rewrote every file at every refresh: its file
@@ -392,6 +464,9 @@ void registerAll() {
     chainBench("Chain/Whole", BM_WholeChain);
     chainBench("Floor/Whole", BM_FloorWholeChain);
     chainBench("SteadyReads/Whole", BM_SteadyReads);
+    chainBench("Steady/Remembering", BM_SteadyRefresh<true>);
+    chainBench("Steady/RememberingNothing", BM_SteadyRefresh<false>);
+    chainBench("Steady/AfterOnePeerChanged", BM_RefreshAfterOnePeerChanged);
 
     const auto fastBench = [](const char* name, void (*fn)(benchmark::State&)) {
         benchmark::RegisterBenchmark(name, fn)->Unit(kMillisecond)->UseRealTime()->Iterations(20);
@@ -470,6 +545,13 @@ void printRatios(const RatioReporter& r) {
             reads * 1e3, chain / reads);
     std::printf("  plain-form chain / chain     = %.0f   (target >= 100; plain-form chain %.1f s)\n",
                 naiveChain / chain, naiveChain);
+    const double remembering = r.get("Steady/Remembering");
+    const double nothing = r.get("Steady/RememberingNothing");
+    if (remembering > 0 && nothing > 0)
+        std::printf(
+            "  steady refresh remembering nothing / remembering = %.1f   (target >= 10; %.2f ms vs %.2f "
+            "ms)\n",
+            nothing / remembering, nothing * 1e3, remembering * 1e3);
 }
 
 }  // namespace
@@ -491,7 +573,15 @@ int main(int argc, char** argv) {
     // The primary station performs its runs: each refresh also reads the schedule it replaces, so that
     // no run that fell due goes without a trace.
     data.chain.settings.performsRuns = true;
+    data.plainChain.settings = data.chain.settings;
+    data.plainChain.setRemembers(false);
     writeStationFiles();
+    // The station files were written long before the refreshes, as on a file server.
+    for (int station = 0; station < kStations; ++station) {
+        QFile file(DriveMap::toNative(entered(station)));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
     data.chain.run();
     prepareSortInputs();
     std::printf("Data: %d entered timings over %d stations; merged %d timings; %d runs expanded%s\n",

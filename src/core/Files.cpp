@@ -36,6 +36,16 @@ std::function<void(FileStep, const QString&)>& fileStepProbe() {
     return probe;
 }
 
+std::function<void(const QString&, qint64)>& readProbe() {
+    static std::function<void(const QString&, qint64)> probe;
+    return probe;
+}
+
+qint64& bytesRead() {
+    static qint64 total = 0;
+    return total;
+}
+
 // Asks the tests' probe, when there is one, before a step that changes the disk.
 void beforeStep(FileStep step, const QString& path) {
     if (fileStepProbe()) [[unlikely]]
@@ -62,7 +72,7 @@ std::filesystem::path fsPath(const QString& native) {
 }
 
 // The file already holds exactly `bytes`. Read in pieces, so a file that differs is given up on early.
-bool holdsExactly(const QString& native, const QByteArray& bytes) {
+bool holdsExactly(const QString& path, const QString& native, const QByteArray& bytes) {
     if (!isPlainFileAt(native)) return false;
     QFile file(native);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
@@ -72,14 +82,18 @@ bool holdsExactly(const QString& native, const QByteArray& bytes) {
     qint64 offset = 0;
     while (offset < bytes.size()) {
         const qint64 want = std::min(kPiece, bytes.size() - offset);
-        if (file.read(piece.data(), want) != want) return false;
+        const qint64 got = file.read(piece.data(), want);
+        if (got > 0) countBytesRead(path, got);
+        if (got != want) return false;
         if (std::memcmp(piece.data(), bytes.constData() + offset, static_cast<size_t>(want)) != 0)
             return false;
         offset += want;
     }
     // Grown meanwhile: not the same.
     char extra;
-    return file.read(&extra, 1) == 0;
+    const qint64 more = file.read(&extra, 1);
+    if (more > 0) countBytesRead(path, more);
+    return more == 0;
 }
 
 // Pushes what was written through to the disk, as a file that must outlast a power cut needs.
@@ -234,14 +248,23 @@ QByteArray readWholeFile(const QString& path) {
     QFile file;
     openForReading(file, path);
     QByteArray bytes = file.readAll();
+    countBytesRead(path, bytes.size());
     if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
     return bytes;
+}
+
+qint64 bytesReadFromFiles() { return bytesRead(); }
+
+void countBytesRead(const QString& path, qint64 bytes) {
+    bytesRead() += bytes;
+    if (readProbe()) [[unlikely]]
+        readProbe()(path, bytes);
 }
 
 Replacement replaceWholeFile(const QString& path, const QByteArray& bytes) {
     DriveMap::ensureDrive(path);
     const QString native = DriveMap::toNative(path);
-    if (holdsExactly(native, bytes)) return Replacement::Unchanged;
+    if (holdsExactly(path, native, bytes)) return Replacement::Unchanged;
     const QString written = writeBeside(path, native, bytes);
     if (renameOver(path, written, native)) {
         removeLeftNewFiles(native);
@@ -296,6 +319,7 @@ void copyToScratchFile(const QString& from, const QString& to) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
         if (n > 0) {
             copied = true;
+            countBytesRead(from, n);
             continue;
         }
         if (n == 0) {
@@ -313,6 +337,7 @@ void copyToScratchFile(const QString& from, const QString& to) {
 #endif
     if (!copied) {
         const QByteArray bytes = source.readAll();
+        countBytesRead(from, bytes.size());
         if (source.error() != QFileDevice::NoError) {
             ::close(out);
             throw FileError(from, source.errorString());
@@ -333,6 +358,10 @@ void copyToScratchFile(const QString& from, const QString& to) {
 
 void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse) {
     renameRefusal() = std::move(refuse);
+}
+
+void setReadProbeForTests(std::function<void(const QString& storedPath, qint64 bytes)> probe) {
+    readProbe() = std::move(probe);
 }
 
 void setFileStepProbeForTests(std::function<void(FileStep step, const QString& storedPath)> probe) {

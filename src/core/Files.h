@@ -25,6 +25,14 @@ bool deleteFile(const QString& path);
 void copyFile(const QString& from, const QString& to);
 QByteArray readWholeFile(const QString& path);
 
+// Every byte read from a file by the helpers here and by the schedule-file readers is counted, so what a
+// refresh costs the file server can be measured: the bytes read since the program started.
+qint64 bytesReadFromFiles();
+// For the readers of this layer: `bytes` were read from the file at `path` (a stored path).
+void countBytesRead(const QString& path, qint64 bytes);
+// For tests: told of every count, with the stored path of the file read. An empty function ends it.
+void setReadProbeForTests(std::function<void(const QString& storedPath, qint64 bytes)> probe);
+
 // How a whole-file replacement ended.
 enum class Replacement {
     Written,        // the new contents are in place

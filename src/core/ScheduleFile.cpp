@@ -19,6 +19,7 @@ void openForReading(QFile& file, const QString& path) {
 void readExactly(QFile& file, const QString& path, char* into, qint64 size, const char* what) {
     const qint64 got = file.read(into, size);
     if (got < 0) throw FileError(path, file.errorString());
+    countBytesRead(path, got);
     if (got != size)
         throw FileError(
             path,

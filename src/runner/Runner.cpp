@@ -228,10 +228,13 @@ void Runner::NaCtiData() {
 
         host_.clearRuns();
         const QString schedule = files::stationSchedule(PCStanice);
-        if (fileExists(schedule))
-            readScheduleFile(schedule, KlientSzn);
-        else
-            showMessage(QStringLiteral("Error K 1"));
+        // The chain knows what the file holds when it wrote or found it so and nothing touched it since.
+        if (!chain.knownStationSchedule(KlientSzn)) {
+            if (fileExists(schedule))
+                readScheduleFile(schedule, KlientSzn);
+            else
+                showMessage(QStringLiteral("Error K 1"));
+        }
         pcE = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots);
         listRuns(KlientSzn, pcE, ListTime::Rounded);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "core/FileError.h"
@@ -45,6 +47,12 @@ const QString kKon11 = QStringLiteral("Kon11 Konverze 2");
 
 QString mergedPath() { return files::privatePath(files::kMergedTimings); }
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+bool sameTable(const ScheduleTable& a, const ScheduleTable& b) {
+    return std::memcmp(a.data(), b.data(), static_cast<std::size_t>(ScheduleTable::kFileSize)) == 0;
+}
+
 // Copies the entries of slots 1..count that `keep` accepts to the same slots of a cleared output, then
 // sorts the output latest first; dropped slots stay empty and sort last, so the kept ones fill 1..kept.
 template <typename Keep>
@@ -71,8 +79,7 @@ void MaintenanceChain::run() {
     if (running_) return;
     ScopedFlag mark(running_);
     stopped_ = false;
-    haveOldSchedule_ = false;
-    mergedInOutput_ = false;
+    mergedInMemory_ = false;
     KontrolaNekovert();
     if (!stopped_) SynchrCloud();
     if (!stopped_) Konverze();
@@ -101,19 +108,94 @@ void MaintenanceChain::checkpoint(const QString& text) {
     if (fileExists(files::dataPath(files::kCKontrol))) host_.showMessage(text);
 }
 
+// --- What the chains remember ---
+
+bool MaintenanceChain::KnownStationFile::unchanged(const QString& at) const {
+    return generation != 0 && path == at && signature.vouches() && fileSignature(at).sameFileAs(signature);
+}
+
+bool MaintenanceChain::KnownPrivateFile::holds(const QString& at, std::uint64_t tableGeneration) const {
+    return generation != 0 && generation == tableGeneration && path == at && signature.vouches() &&
+           fileSignature(at).sameFileAs(signature);
+}
+
+void MaintenanceChain::setRemembers(bool remember) {
+    remembers_ = remember;
+    if (!remember) forgetAll();
+}
+
+void MaintenanceChain::forgetAll() {
+    own_.file.forget();
+    for (KnownStationFile& peer : peers_) peer.forget();
+    mergeInputs_.valid = false;
+    unfilteredGeneration_ = 0;
+    mergedGeneration_ = 0;
+    filteredFrom_ = 0;
+    mergedFile_.forget();
+    runsGeneration_ = 0;
+    runsFrom_ = 0;
+    stationScheduleGeneration_ = 0;
+    stationScheduleFrom_ = 0;
+    scheduleFile_.forget();
+}
+
+bool MaintenanceChain::knownStationSchedule(ScheduleTable& into) const {
+    if (!remembers_ || !scheduleFile_.holds(ownSchedule(), stationScheduleGeneration_)) return false;
+    into = stationSchedule_;
+    return true;
+}
+
+void MaintenanceChain::adopt(ScheduleTable& kept, std::uint64_t& keptGeneration, const ScheduleTable& table) {
+    if (&kept == &table) return;
+    if (keptGeneration != 0 && sameTable(kept, table)) return;
+    kept = table;
+    keptGeneration = ++generations_;
+}
+
+// The file procedures' replaceAndWait finds a file holding exactly the table and leaves it: a file known
+// to hold it is left without being compared.
+void MaintenanceChain::keepPrivateFile(KnownPrivateFile& known, const QString& path,
+                                       const ScheduleTable& table, std::uint64_t generation,
+                                       const QString& cannotReplace) {
+    if (remembers_ && known.holds(path, generation)) return;
+    known.forget();
+    stationFile().replaceAndWait(path, table, cannotReplace);
+    if (!remembers_ || generation == 0) return;
+    known.path = path;
+    known.signature = fileSignature(path);
+    known.generation = generation;
+}
+
 // --- KontrolaNekovert: prune and sort this station's entered timings ---
 
 void MaintenanceChain::KontrolaNekovert() {
     const QString entered = ownEnteredTimings();
     const bool read = fileExists(entered);
     bool leftOut = false;
-    if (read) {
+    if (read && remembers_ && own_.file.unchanged(entered)) {
+        checkpoint(kKon5);
+        const bool nothingEnds = PreplPamet || !(own_.firstEnd <= clock_.now());
+        if (nothingEnds && own_.inOrder && !own_.file.leftOut && plainFileExists(entered)) {
+            // Nothing to remove and nothing to move: the file stays as it is, not even looked into.
+            StationReplace how;
+            how.unchanged = true;
+            how.afterReplace = [this] { checkpoint(kKon6); };
+            stationFile().ReplaceStationFile(entered, kKontrolaTexts, own_.table, how);
+            return;
+        }
+        table_ = own_.table;
+        leftOut = own_.file.leftOut;
+    } else if (read) {
+        own_.file.forget();
+        const FileSignature before = remembers_ ? fileSignature(entered) : FileSignature{};
         const StationRead copy = stationFile().ReadStationFile(
             entered, kKontrolaTexts, table_, /*keepDamaged=*/true, [this] { checkpoint(kKon5); });
         // Nothing was read, so nothing may be written back over the file.
         if (!copy) return;
         leftOut = copy.leftOut;
+        if (remembers_) rememberOwn(entered, before, table_, leftOut);
     } else {
+        own_.file.forget();
         table_.zero();
     }
 
@@ -143,10 +225,55 @@ void MaintenanceChain::KontrolaNekovert() {
     // One that cannot be replaced is overwritten after its error text.
     how.overwriteWhenStuck = true;
     how.afterReplace = [this] { checkpoint(kKon6); };
-    stationFile().ReplaceStationFile(entered, kKontrolaTexts, table_, how);
+    const bool writes = !how.unchanged;
+    if (writes) own_.file.forget();
+    const StationReplaced replaced = stationFile().ReplaceStationFile(entered, kKontrolaTexts, table_, how);
+    // Written, the file holds the table as a reading of it would serve it; left as it was, it holds what
+    // was remembered of it.
+    if (writes && replaced == StationReplaced::Written && remembers_)
+        rememberOwn(entered, fileSignature(entered), table_, false);
+}
+
+void MaintenanceChain::rememberOwn(const QString& path, const FileSignature& signature,
+                                   const ScheduleTable& table, bool leftOut) {
+    KnownStationFile& file = own_.file;
+    file.path = path;
+    file.signature = signature;
+    file.damaged = false;
+    file.leftOut = leftOut;
+    file.generation = ++generations_;
+    if (&table != &own_.table) own_.table = table;
+    const int c = std::clamp(table.count(), 0, ScheduleTable::kSlots);
+    double firstEnd = kNever;
+    for (int i = 1; i <= c; ++i) {
+        const double end = timingEnd(table[i]);
+        if (end < firstEnd) firstEnd = end;  // an end that is no number never ends a timing
+    }
+    own_.firstEnd = firstEnd;
+    own_.inOrder = inLatestFirstOrder(table, c);
 }
 
 // --- SynchrCloud: build the merged timing file ---
+
+bool MaintenanceChain::ownTimings(const QString& entered, const ScheduleTable*& timings) {
+    if (remembers_ && own_.file.unchanged(entered)) {
+        checkpoint(kKon8);
+        timings = &own_.table;
+        return true;
+    }
+    own_.file.forget();
+    const FileSignature before = remembers_ ? fileSignature(entered) : FileSignature{};
+    const StationRead copy =
+        stationFile().ReadStationFile(entered, kSynchrOwnTexts, table_,
+                                      /*keepDamaged=*/false, [this] { checkpoint(kKon8); });
+    if (!copy) return false;
+    timings = &table_;
+    if (remembers_) {
+        rememberOwn(entered, before, table_, copy.leftOut);
+        timings = &own_.table;
+    }
+    return true;
+}
 
 void MaintenanceChain::SynchrCloud() {
     // The merged file is not deleted first: it is replaced once, in its final form, by the filter below.
@@ -154,25 +281,108 @@ void MaintenanceChain::SynchrCloud() {
 
     bool overflow = false;
     const QString entered = ownEnteredTimings();
+    const ScheduleTable* own = nullptr;
     if (fileExists(entered)) {
         // Without this station's own timings the merged file would drop its runs: keep the old schedule.
-        if (!stationFile().ReadStationFile(entered, kSynchrOwnTexts, table_, /*keepDamaged=*/false,
-                                           [this] { checkpoint(kKon8); })) {
+        if (!ownTimings(entered, own)) {
             stopped_ = true;
             return;
         }
     } else {
-        table_.zero();
+        own_.file.forget();
     }
 
-    int e = table_.count();
-    if (settings.cloud) mergeOtherStations(e, overflow);
-    table_.setCount(e);
-    if (settings.cloud) sortLatestFirst(table_, e);
+    const std::uint64_t ownGeneration = own ? own_.file.generation : kPeerMissing;
+    if (remembers_ && mergeInputs_.valid && unfilteredGeneration_ != 0 &&
+        mergeInputs_.ownGeneration == ownGeneration && sameMergeInputs()) {
+        overflow = unfilteredOverflow_;  // the same files give the same merge
+    } else {
+        mergeInputs_ = MergeInputs{};
+        mergeInputs_.valid = remembers_ && (own == nullptr || ownGeneration != 0);
+        mergeInputs_.folder = settings.timingFolder;
+        mergeInputs_.own = ownStationNumber();
+        mergeInputs_.cloud = settings.cloud;
+        mergeInputs_.ownGeneration = ownGeneration;
+        if (own == nullptr)
+            table_.zero();
+        else if (own != &table_)
+            table_ = *own;
+        int e = table_.count();
+        if (settings.cloud) mergeOtherStations(e, overflow);
+        table_.setCount(e);
+        if (settings.cloud) sortLatestFirst(table_, e);
+        std::swap(unfiltered_, table_);
+        unfilteredGeneration_ = ++generations_;
+        unfilteredOverflow_ = overflow;
+    }
 
     if (overflow) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
     // Seradit on the merged table as it stands: the file is written once, filtered and sorted.
-    filterMergedTimings(kErrorSynchr1);
+    filterMergedTimings(unfiltered_, /*remembered=*/true, kErrorSynchr1);
+}
+
+bool MaintenanceChain::sameMergeInputs() const {
+    if (mergeInputs_.folder != settings.timingFolder || mergeInputs_.own != ownStationNumber() ||
+        mergeInputs_.cloud != settings.cloud)
+        return false;
+    if (!settings.cloud) return true;
+    const int own = ownStationNumber();
+    for (int p = 0; p <= 9; ++p) {
+        if (p == own) continue;
+        const std::uint64_t was = mergeInputs_.peers[static_cast<std::size_t>(p)];
+        if (was == kPeerNotMet) return true;  // the merge was full before this station's file
+        const QString path = files::enteredTimings(settings.timingFolder, QString::number(p));
+        if (!fileExists(path)) {
+            if (was != kPeerMissing) return false;
+            continue;
+        }
+        const KnownStationFile& peer = peers_[static_cast<std::size_t>(p)];
+        if (was == kPeerMissing || peer.generation != was || !peer.unchanged(path)) return false;
+    }
+    return true;
+}
+
+const MaintenanceChain::KnownStationFile* MaintenanceChain::peerTimings(int station, const QString& path,
+                                                                        int& count,
+                                                                        const KlientTiming*& entries) {
+    KnownStationFile& known = peers_[static_cast<std::size_t>(station)];
+    if (remembers_ && known.unchanged(path)) {
+        checkpoint(kKon9);
+        count = static_cast<int>(known.timings.size());
+        entries = known.timings.data();
+        return &known;
+    }
+    known.forget();
+    const FileSignature before = remembers_ ? fileSignature(path) : FileSignature{};
+    try {
+        if (!stationFile().ReadStationFile(path, kSynchrPeerTexts, other_, /*keepDamaged=*/false,
+                                           [this] { checkpoint(kKon9); }))
+            return nullptr;
+    } catch (const FileError& error) {
+        // A peer's file is only ever read: its station mends it, this one goes on without it.
+        if (stationFile_.reported().first(error.path() + QLatin1Char(' ') + error.reason()))
+            host_.showMessage(damage::message(damage::kDamagedPeerFile, settings.language, error.path()));
+        // A file too short to hold a table stays damaged until its station writes it anew; any other
+        // failure is tried again at the next refresh.
+        if (remembers_ && before.plainFile && before.size < ScheduleTable::kFileSize) {
+            known.path = path;
+            known.signature = before;
+            known.damaged = true;
+            known.generation = ++generations_;
+            return &known;
+        }
+        return nullptr;
+    }
+    count = other_.count();
+    entries = &other_[1];
+    known.path = path;
+    known.signature = before;
+    known.damaged = false;
+    if (remembers_) {
+        known.timings.assign(entries, entries + count);
+        known.generation = ++generations_;
+    }
+    return &known;
 }
 
 void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
@@ -182,36 +392,41 @@ void MaintenanceChain::mergeOtherStations(int& e, bool& overflow) {
     index.reserve(ScheduleTable::kSlots);
     for (int i = 1; i <= e; ++i) index.add(i);
 
-    for (int p = 0; p <= 9 && !overflow; ++p) {
+    for (int p = 0; p <= 9; ++p) {
         if (p == own) continue;
-        const QString path = files::enteredTimings(settings.timingFolder, QString::number(p));
-        if (!fileExists(path)) continue;
-        try {
-            if (!stationFile().ReadStationFile(path, kSynchrPeerTexts, other_, /*keepDamaged=*/false,
-                                               [this] { checkpoint(kKon9); }))
-                continue;
-        } catch (const FileError& error) {
-            // A peer's file is only ever read: its station mends it, this one goes on without it.
-            if (stationFile_.reported().first(error.path() + QLatin1Char(' ') + error.reason()))
-                host_.showMessage(damage::message(damage::kDamagedPeerFile, settings.language, error.path()));
+        std::uint64_t& input = mergeInputs_.peers[static_cast<std::size_t>(p)];
+        if (overflow) {
+            input = kPeerNotMet;
             continue;
         }
+        const QString path = files::enteredTimings(settings.timingFolder, QString::number(p));
+        if (!fileExists(path)) {
+            input = kPeerMissing;
+            continue;
+        }
+        int n = 0;
+        const KlientTiming* entries = nullptr;
+        const KnownStationFile* peer = peerTimings(p, path, n, entries);
+        // Not copied: tried again at the next refresh, so no merge is taken as the same as this one.
+        if (peer == nullptr || peer->generation == 0) mergeInputs_.valid = false;
+        if (peer == nullptr) continue;
+        input = peer->generation;
+        if (peer->damaged) continue;
 
         const int before = e;
-        const int n = other_.count();
         // Empty entries (a peer's gaps, its unused slots up to a count of 30000) are skipped: Seradit
         // would drop them, and meanwhile they would push later stations' timings out of the table.
         if (e == 0) {
-            for (int j = 1; j <= n; ++j)
-                if (other_[j].POZDAT > 0) table_[++e] = other_[j];
+            for (int j = 0; j < n; ++j)
+                if (entries[j].POZDAT > 0) table_[++e] = entries[j];
         } else {
-            for (int j = 1; j <= n; ++j) {
-                if (!(other_[j].POZDAT > 0) || index.contains(other_[j])) continue;
+            for (int j = 0; j < n; ++j) {
+                if (!(entries[j].POZDAT > 0) || index.contains(entries[j])) continue;
                 if (e >= ScheduleTable::kSlots) {
                     overflow = true;
                     break;
                 }
-                table_[++e] = other_[j];
+                table_[++e] = entries[j];
             }
         }
         for (int i = before + 1; i <= e; ++i) index.add(i);
@@ -228,18 +443,37 @@ void MaintenanceChain::Seradit() {
         return;
     }
     stationFile().readServable(merged, table_);
-    filterMergedTimings(QString());
+    filterMergedTimings(table_, /*remembered=*/false, QString());
 }
 
-// The merged timings in table_ without the finished ones, sorted, replace the merged file.
-void MaintenanceChain::filterMergedTimings(const QString& cannotReplace) {
+// The merged timings without the finished ones, sorted, replace the merged file. The filter gives the
+// same as last time while no timing's end lies between the clock then and now.
+void MaintenanceChain::filterMergedTimings(const ScheduleTable& timings, bool remembered,
+                                           const QString& cannotReplace) {
     const double reserve = host_.playRunning() ? kPlayReserve : 0.0;
     const double since = clock_.now() - reserve;
-    keepSorted(table_, output_, [since](const KlientTiming& timing) {
-        return timing.POZDAT > 0 && timingEnd(timing) > since;
-    });
-    stationFile().replaceAndWait(mergedPath(), output_, cannotReplace);
-    mergedInOutput_ = true;
+    const bool same = remembers_ && remembered && mergedGeneration_ != 0 &&
+                      filteredFrom_ == unfilteredGeneration_ && filterFrom_ <= since && since < filterUntil_;
+    if (!same) {
+        double from = -kNever;
+        double until = kNever;
+        keepSorted(timings, output_, [since, &from, &until](const KlientTiming& timing) {
+            if (!(timing.POZDAT > 0)) return false;
+            const double end = timingEnd(timing);
+            if (end > since) {
+                until = std::min(until, end);
+                return true;
+            }
+            from = std::isnan(end) ? kNever : std::max(from, end);
+            return false;
+        });
+        adopt(merged_, mergedGeneration_, output_);
+        filteredFrom_ = remembered ? unfilteredGeneration_ : 0;
+        filterFrom_ = from;
+        filterUntil_ = until;
+    }
+    keepPrivateFile(mergedFile_, mergedPath(), merged_, mergedGeneration_, cannotReplace);
+    mergedInMemory_ = true;
 }
 
 // --- Konverze: expand the merged timings into the station schedule ---
@@ -252,85 +486,138 @@ void MaintenanceChain::Konverze() {
         stopped_ = true;
         return;
     }
-    if (running_ && mergedInOutput_)
-        std::swap(table_, output_);  // the merged timings this chain has just put in the file
-    else
+    // The merged timings this chain has just put in the file, or the file as it stands.
+    const ScheduleTable* timings = &merged_;
+    std::uint64_t timingsGeneration = mergedGeneration_;
+    if (!(running_ && mergedInMemory_)) {
         stationFile().readServable(merged, table_);
-    mergedInOutput_ = false;
+        timings = &table_;
+        timingsGeneration = 0;
+    }
+    mergedInMemory_ = false;
     checkpoint(kKon10a);
 
-    output_.zero();
-    PreplPamet = false;
-    const int runs = expandTimings(table_, clock_.now(), output_, PreplPamet);
-    output_.setCount(runs);
+    const double now = clock_.now();
+    const bool sameRuns =
+        remembers_ && timingsGeneration != 0 && runsFrom_ == timingsGeneration && runsStillHold(now);
+    double earliestStep = kNever;
+    if (sameRuns)
+        PreplPamet = runsOverflow_;
+    else
+        earliestStep = expand(*timings, now);
     if (PreplPamet) host_.showMessage(FATisk(kOutOfMemoryMessage, settings.language));
 
-    rememberOutstandingRuns(ownSchedule());
+    // The expansion makes no run whose step has passed, and the timing of a single run is pruned once its
+    // time has come. Rebuilt from the timings alone, the station schedule would lose every run that fell
+    // due without being performed (Play off, or the loop busy with another run), and the run of a step
+    // that has just passed but is stored up to 9 s later. So the schedule as it was is kept until
+    // SeraditKonvert.
+    const ScheduleTable* old = settings.performsRuns ? oldSchedule(ownSchedule()) : nullptr;
     // SeraditKonvert on the runs as they stand: the station schedule is written once, in its final order.
     checkpoint(kKon10b);
-    std::swap(table_, output_);
-    orderStationSchedule();
+    const double orderedAt = clock_.now();
+    if (!sameRuns || !orderedRunsStillHold(orderedAt)) {
+        if (sameRuns) earliestStep = expand(*timings, now);  // a run kept last time has come due
+        keepSorted(output_, table_, [orderedAt](const KlientTiming& run) { return run.POZDAT >= orderedAt; });
+        adopt(runs_, runsGeneration_, table_);
+        runsFrom_ = timingsGeneration;
+        runsExpandedAt_ = now;
+        runsOrderedAt_ = orderedAt;
+        runsEarliestStep_ = earliestStep;
+        runsEarliestKept_ = runs_.count() > 0 ? runs_[runs_.count()].POZDAT : kNever;
+        runsOverflow_ = PreplPamet;
+    }
+    finishStationSchedule(runs_, runsFrom_ != 0 ? runsGeneration_ : 0, old, orderedAt);
     checkpoint(kKon11);
     host_.casovacSleep();
+}
+
+double MaintenanceChain::expand(const ScheduleTable& timings, double now) {
+    output_.zero();
+    PreplPamet = false;
+    double earliestStep = kNever;
+    const int runs = expandTimings(timings, now, output_, PreplPamet, &earliestStep);
+    output_.setCount(runs);
+    return earliestStep;
+}
+
+// No step of a repeated timing passed since the runs were made, and the horizon is the same day's.
+bool MaintenanceChain::runsStillHold(double now) const {
+    return runsExpandedAt_ <= now && now < runsEarliestStep_ &&
+           std::floor(now) == std::floor(runsExpandedAt_);
+}
+
+// No run kept then has come due since.
+bool MaintenanceChain::orderedRunsStillHold(double now) const {
+    return runsOrderedAt_ <= now && now <= runsEarliestKept_;
 }
 
 // --- SeraditKonvert: drop past runs, sort, and collapse runs at the same time ---
 
 void MaintenanceChain::SeraditKonvert() {
     stationFile().readServable(ownSchedule(), table_);
-    orderStationSchedule();
-}
-
-// The runs in table_ without the past ones, sorted (and collapsed), replace the station schedule.
-void MaintenanceChain::orderStationSchedule() {
-    mergedInOutput_ = false;
+    mergedInMemory_ = false;
     const double now = clock_.now();
     keepSorted(table_, output_, [now](const KlientTiming& run) { return run.POZDAT >= now; });
-    if (haveOldSchedule_) {
+    finishStationSchedule(output_, 0, nullptr, now);
+}
+
+// The runs (without the past ones, sorted), with the outstanding runs of the old schedule, collapsed when
+// asked, replace the station schedule.
+void MaintenanceChain::finishStationSchedule(const ScheduleTable& runs, std::uint64_t runsGeneration,
+                                             const ScheduleTable* old, double now) {
+    const ScheduleTable* result = &runs;
+    if (old) {
         std::vector<KlientTiming> lost;
-        keepOutstandingRuns(now, lost);
+        result = &keepOutstandingRuns(*old, runs, now, lost);
         // Handed back before the write: they are in no schedule written from here on.
         lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
     }
-    const ScheduleTable& ordered = settings.prepisShodne ? collapseSameTimes() : output_;
-    stationFile().replaceAndWait(ownSchedule(), ordered, QString());
+    const bool added = result != &runs;
+    const bool collapse = settings.prepisShodne;
+    // The same runs, nothing added, collapsed or not as last time: the schedule made of them stands.
+    const bool same = remembers_ && runsGeneration != 0 && !added && stationScheduleGeneration_ != 0 &&
+                      stationScheduleFrom_ == runsGeneration && stationScheduleCollapsed_ == collapse;
+    if (!same) {
+        adopt(stationSchedule_, stationScheduleGeneration_, collapse ? collapseSameTimes(*result) : *result);
+        stationScheduleFrom_ = added ? 0 : runsGeneration;
+        stationScheduleCollapsed_ = collapse;
+    }
+    keepPrivateFile(scheduleFile_, ownSchedule(), stationSchedule_, stationScheduleGeneration_, QString());
 }
 
-// The expansion makes no run whose step has passed, and the timing of a single run is pruned once its time
-// has come. Rebuilt from the timings alone, the station schedule would lose every run that fell due without
-// being performed (Play off, or the loop busy with another run), and the run of a step that has just
-// passed but is stored up to 9 s later. So the schedule as it was is kept until SeraditKonvert.
-void MaintenanceChain::rememberOutstandingRuns(const QString& schedule) {
-    haveOldSchedule_ = false;
-    if (!settings.performsRuns || !fileExists(schedule)) return;
+const ScheduleTable* MaintenanceChain::oldSchedule(const QString& schedule) {
+    if (!fileExists(schedule)) return nullptr;
+    if (remembers_ && scheduleFile_.holds(schedule, stationScheduleGeneration_)) return &stationSchedule_;
     try {
         readScheduleFile(schedule, other_);
     } catch (const FileError&) {
-        return;  // a damaged schedule names no run anyone could perform; the refresh rebuilds it
+        return nullptr;  // a damaged schedule names no run anyone could perform; the refresh rebuilds it
     }
-    haveOldSchedule_ = true;
+    return &other_;
 }
 
-// Adds to the new schedule in output_ the runs of the old one that it lacks: one not yet due stays; a due
-// one stays while it is at most kPlayReserve overdue, and whatever its age while the Play loop performs
-// the schedule; any other goes to `lost`, unless start-up has logged it already.
-void MaintenanceChain::keepOutstandingRuns(double now, std::vector<KlientTiming>& lost) {
-    haveOldSchedule_ = false;
+// Adds to the new schedule the runs of the old one that it lacks: one not yet due stays; a due one stays
+// while it is at most kPlayReserve overdue, and whatever its age while the Play loop performs the
+// schedule; any other goes to `lost`, unless start-up has logged it already.
+const ScheduleTable& MaintenanceChain::keepOutstandingRuns(const ScheduleTable& old,
+                                                           const ScheduleTable& runs, double now,
+                                                           std::vector<KlientTiming>& lost) {
     // A run is stored at most this long after its step (0.0001 day, rounded to 0.00001 day).
     constexpr double kStepToRun = kRunShift + 0.00001;
     const double nearEnd = now + kStepToRun;
     // The new runs an old one not yet due may be: those stored within kStepToRun from now, at the end.
     std::vector<int> near;
-    for (int j = output_.count(); j >= 1 && output_[j].POZDAT < nearEnd; --j) near.push_back(j);
+    for (int j = runs.count(); j >= 1 && runs[j].POZDAT < nearEnd; --j) near.push_back(j);
 
     std::vector<KlientTiming> kept;
-    const int oldCount = std::clamp(other_.count(), 0, ScheduleTable::kSlots);
+    const int oldCount = std::clamp(old.count(), 0, ScheduleTable::kSlots);
     for (int i = oldCount; i >= 1; --i) {
-        const KlientTiming& run = other_[i];
+        const KlientTiming& run = old[i];
         if (!(run.POZDAT < nearEnd) || run.POZDAT <= 0 || !entryFault(run).isEmpty()) continue;
         if (run.POZDAT >= now) {
             const auto same = std::find_if(near.begin(), near.end(),
-                                           [&](int j) { return j != 0 && sameTiming(output_[j], run); });
+                                           [&](int j) { return j != 0 && sameTiming(runs[j], run); });
             if (same != near.end())
                 *same = 0;  // in the new schedule already
             else
@@ -343,8 +630,9 @@ void MaintenanceChain::keepOutstandingRuns(double now, std::vector<KlientTiming>
             lost.push_back(run);
         }
     }
-    if (kept.empty()) return;
+    if (kept.empty()) return runs;
 
+    if (&runs != &output_) output_ = runs;
     int count = output_.count();
     for (const KlientTiming& run : kept) {
         if (count < ScheduleTable::kSlots)
@@ -354,6 +642,7 @@ void MaintenanceChain::keepOutstandingRuns(double now, std::vector<KlientTiming>
     }
     sortLatestFirst(output_, count);
     output_.setCount(count);
+    return output_;
 }
 
 std::vector<KlientTiming> MaintenanceChain::takeLostRuns() {
@@ -366,9 +655,8 @@ std::vector<KlientTiming> MaintenanceChain::takeLostRuns() {
 
 // Runs closer than 0.001 day (86.4 s) to the next earlier run give way to it. The reference is the
 // sorted schedule and never changes, so in a chain of close runs only the earliest remains.
-const ScheduleTable& MaintenanceChain::collapseSameTimes() {
-    const ScheduleTable& reference = output_;
-    table_ = output_;
+const ScheduleTable& MaintenanceChain::collapseSameTimes(const ScheduleTable& reference) {
+    if (&reference != &table_) table_ = reference;
     const int c = reference.count();
     int count = c;
     for (int i = c - 1; i >= 1; --i) {

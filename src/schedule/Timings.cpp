@@ -82,8 +82,10 @@ long long furtherSteps(const KlientTiming& timing, double limit) {
     return wholeHours(FaDeadTime(timing.delka)) / stepHours;
 }
 
-int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs, bool& overflow) {
+int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs, bool& overflow,
+                  double* earliestStep) {
     const double limit = std::floor(now) + kHorizonDays;
+    double earliest = std::numeric_limits<double>::infinity();
     const int count = timings.count();
     int next = 1;
     for (int i = 1; i <= count && !overflow; ++i) {
@@ -112,10 +114,12 @@ int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs,
                 KlientTiming& run = runs[next++];
                 run = timing;
                 run.POZDAT = storedRunTime(t);
+                if (t < earliest) earliest = t;
             }
             t += step;
         }
     }
+    if (earliestStep) *earliestStep = earliest;
     return next - 1;
 }
 

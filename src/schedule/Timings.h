@@ -43,8 +43,11 @@ long long addStepsWhileNotAfter(double& t, double step, double until, long long 
 // Expands timings 1..count into runs from slot 1 of `runs` (which the caller has cleared) and returns
 // how many were written. A single timing is copied as it is; a repeated one gives a run for every step
 // strictly between `now` and the horizon. When the next run would go past kMaxRuns, `overflow` is set
-// and the remaining timings are skipped.
-int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs, bool& overflow);
+// and the remaining timings are skipped. With `earliestStep`, it is told the earliest step that gave a
+// run of a repeated timing (+infinity when none did): until the clock reaches it, and within the same
+// day, a later expansion of the same timings gives the same runs.
+int expandTimings(const ScheduleTable& timings, double now, ScheduleTable& runs, bool& overflow,
+                  double* earliestStep = nullptr);
 
 // Why an entry cannot be used (a date-time that is not one, a code outside its table); empty when it
 // can. A text whose length byte lies past its field is no fault: it reads as the whole field.

@@ -9,6 +9,7 @@
 #include "core/AppLifetime.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/Runner.h"
@@ -249,6 +250,42 @@ TEST(RefreshHold, AnOperationAskedForDuringARefreshRunsAfterIt) {
     EXPECT_EQ(ran, 1);
     l.pump.run(1);
     EXPECT_EQ(ran, 2);
+}
+
+// A refresh that finds nothing changed lists the runs without reading a schedule file; one after the
+// station schedule was rewritten behind the chain's back reads it, and makes the run taken out anew
+// (it is not due).
+TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    writeTable(kN0, {entry(QStringLiteral("Daily"), QStringLiteral("D"), now + 0.1, 7, 5, 300),
+                     entry(QStringLiteral("Single"), QStringLiteral("S"), now + 0.2, 0, 0, 300)});
+    l.startUp();
+    const QStringList first = l.host.listed;
+    ASSERT_EQ(l.host.listedCount, 9);  // eight daily runs and the single one
+
+    qint64 read = 0;
+    // The schedule files' bytes (a setting of a few bytes is read at every refresh).
+    setReadProbeForTests([&](const QString& path, qint64 bytes) {
+        if (path.contains(QStringLiteral("TTiming"))) read += bytes;
+    });
+    l.runner->NaCtiData();
+    setReadProbeForTests({});
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(l.host.listed, first);
+
+    ScheduleTable runs = readTable(kK0);
+    runs[runs.count()].clear();
+    runs.setCount(runs.count() - 1);
+    writeScheduleFile(kK0, runs);
+    l.clock.advanceMs(1000);
+    read = 0;
+    setReadProbeForTests([&](const QString& path, qint64 bytes) { read += path == kK0 ? bytes : 0; });
+    l.runner->NaCtiData();
+    setReadProbeForTests({});
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(l.host.listed, first);
+    EXPECT_EQ(readTable(kK0).count(), 9);
 }
 
 }  // namespace
