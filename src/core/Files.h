@@ -23,6 +23,7 @@ bool folderExists(const QString& path);
 bool deleteFile(const QString& path);
 // Copies with overwrite; throws FileError when the copy cannot be made.
 void copyFile(const QString& from, const QString& to);
+// The whole of a plain file (see readPlainFile), at most readLimits::kAnyFile bytes.
 QByteArray readWholeFile(const QString& path);
 
 // How a whole-file replacement ended.

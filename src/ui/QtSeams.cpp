@@ -72,7 +72,9 @@ void QtDialogs::notice(const QString& text) {
 }
 
 QString QtDialogs::openFile(const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner(), QString(), DriveMap::toNative(folder), filter);
+    // A file on a drive is named as the program stores paths: the card hands it over in a file.
+    return DriveMap::fromNative(
+        QFileDialog::getOpenFileName(owner(), QString(), DriveMap::toNative(folder), filter));
 }
 
 void QtLauncher::openDocument(const QString& storedPath) {
