@@ -31,6 +31,12 @@ struct Reader {
     std::vector<Hostile> refused;  // what the reader refuses; the rest is content of its kind
 };
 
+// The private and the data folder, where the files below are written.
+void makeFolders() {
+    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+}
+
 const std::vector<Hostile> kNotFiles = {Hostile::Fifo, Hostile::Device, Hostile::Folder};
 
 std::vector<Reader> readers() {
@@ -104,6 +110,7 @@ TEST(HostileInput, ARecordLongerThanItsSizeIsReadToItsSizeOnly) {
 
 TEST(HostileInput, ASettingLineIsReadUpToItsEndAndNoFurther) {
     test::TempDriveRoot root;
+    makeFolders();
     const QString setting = files::privatePath(files::kCestaDBZ);
     // A path, then anything: only the first line is a value.
     writeWholeFile(setting, QByteArray("D:\\Klienti\\\r\n") + QByteArray(1 << 20, '\0'));
@@ -120,6 +127,7 @@ TEST(HostileInput, ASettingLineIsReadUpToItsEndAndNoFurther) {
 
 TEST(HostileInput, ALogUpToItsLimitIsReadAndALargerOneIsLeftAsItWas) {
     test::TempDriveRoot root;
+    makeFolders();
     const QString log = files::dataPath(files::kLostRunLog);
     QByteArray atLimit(readLimits::kLog, 'x');
     atLimit[100] = '\r';
@@ -139,6 +147,7 @@ TEST(HostileInput, ALogUpToItsLimitIsReadAndALargerOneIsLeftAsItWas) {
 
 TEST(HostileInput, AUtf16LogIsTextThoughHalfItsBytesAreNul) {
     test::TempDriveRoot root;
+    makeFolders();
     const QString log = files::dataPath(files::kRunLog);
     writeWholeFile(log, QByteArray("\xFF\xFE"
                                    "a\0b\0\r\0\n\0",
