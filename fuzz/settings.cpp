@@ -128,9 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     refused.why() == ReadRefusal::TooLarge ? first.size() > readLimits::kLine
                                                            : refused.why() == ReadRefusal::NotText && control,
                     "a line is refused only for a control character or its length", refused.reason());
-                fuzz::promise(folder == SettingsStore::normaliseFolder(
-                                            (which == 7 ? kCestaDBZ : kCestaTime).fallback.toString()),
-                              "a refused folder reads as its default", folder);
+                fuzz::promise(
+                    folder == SettingsStore::normaliseFolder((which == 7 ? kCestaDBZ : kCestaTime).fallback),
+                    "a refused folder reads as its default", folder);
             }
             break;
         }
