@@ -55,10 +55,11 @@ private:
 };
 
 // One patch of the fuzzer's bytes laid over a schedule file of `entry`-byte entries: into one of the first
-// three entries, the header entry (`headerSlot`, counted from 1), the last one (`slots`), or anywhere;
-// what would reach past the end is cut.
+// three entries, the header entry (`headerSlot`, counted from 1), the last one (`lastSlot`), or anywhere;
+// what would reach past the end is cut. (No parameter may be called "slots": Qt defines that word away,
+// and "slots - 1" became "-1", a patch before the file.)
 inline void patchScheduleFile(Input& in, QByteArray& file, qsizetype entry, qsizetype headerSlot,
-                              qsizetype slots) {
+                              qsizetype lastSlot) {
     const std::uint8_t where = in.byte();
     const std::uint16_t offset = in.value<std::uint16_t>();
     const QByteArray patch = in.bytes(in.byte());
@@ -73,12 +74,15 @@ inline void patchScheduleFile(Input& in, QByteArray& file, qsizetype entry, qsiz
             at = (headerSlot - 1) * entry + offset % entry;
             break;
         case 4:
-            at = (slots - 1) * entry + offset % entry;
+            at = (lastSlot - 1) * entry + offset % entry;
             break;
         default:
             at = (static_cast<qsizetype>(offset) * 161) % file.size();
             break;
     }
+    // Whatever the caller passes, a patch lands inside the file.
+    if (file.isEmpty()) return;
+    at = std::clamp<qsizetype>(at, 0, file.size() - 1);
     const qsizetype n = std::min(patch.size(), file.size() - at);
     std::memcpy(file.data() + at, patch.constData(), static_cast<size_t>(n));
 }

@@ -4,7 +4,8 @@
 // Input: a form (u8: bit 0 a DatQData.txt instead of a client file; bit 1 the names folded to ASCII;
 // bit 2 the umlauts spelled out), then the file's bytes.
 //
-// Promises: reading never fails on what a file holds; a client file written back unchanged reads the
+// Promises: reading never fails on what a file holds, but refuses a file that holds no text (a NUL
+// character) or more than a client file can; a client file written back unchanged reads the
 // same (names, address, notes, telephone, e-mail, the lines the card does not use) and has at least 25
 // lines; an import gives fields without line ends and at most one distinguishing letter; the file-name
 // stem derived from any names is one safe file name in the workstation's code page, never a hidden one.
@@ -12,6 +13,7 @@
 #include "FuzzSupport.h"
 #include "clients/ClientFile.h"
 #include "core/Files.h"
+#include "core/Reading.h"
 #include "core/Windows1250.h"
 
 using namespace orvana;
@@ -51,6 +53,18 @@ void checkNames(const ClientCardFields& fields, std::uint8_t form) {
     }
 }
 
+// A refused file held more than a client file can, or a NUL character (in UTF-16 only one that is a
+// whole character).
+void checkRefused(const ReadRefused& refused, const QByteArray& bytes, const QString& path) {
+    fuzz::promise(refused.path() == path, "a refusal names its file", refused.path());
+    if (refused.why() == ReadRefusal::TooLarge) {
+        fuzz::promise(bytes.size() > readLimits::kClientFile, "only a larger file is too large");
+        return;
+    }
+    fuzz::promise(refused.why() == ReadRefusal::NotText && bytes.contains('\0'),
+                  "only a file holding a NUL is no text", refused.reason());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -66,7 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (form & 1) {
         writeWholeFile(kDatQData, bytes);
-        const ImportedClient client = readDatQData(kDatQData);
+        ImportedClient client;
+        try {
+            client = readDatQData(kDatQData);
+        } catch (const ReadRefused& refused) {
+            checkRefused(refused, bytes, kDatQData);
+            return 0;
+        }
         for (const CardField field : kAllCardFields)
             fuzz::promise(oneLine(fieldText(client.fields, field)), "an imported field is one line");
         fuzz::promise(client.fields.JmenoFix.toUcs4().size() <= 1, "at most one distinguishing letter",
@@ -76,7 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     writeWholeFile(kClient, bytes);
-    const ClientFile read = readClientFile(kClient);
+    ClientFile read;
+    try {
+        read = readClientFile(kClient);
+    } catch (const ReadRefused& refused) {
+        checkRefused(refused, bytes, kClient);
+        return 0;
+    }
     writeClientFile(kWritten, read);
     const ClientFile again = readClientFile(kWritten);
     fuzz::promise(again.keptLines.size() >= kClientFileLines, "a client file has at least 25 lines");

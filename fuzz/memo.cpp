@@ -2,8 +2,9 @@
 //
 // Input: the file's bytes.
 //
-// Promises: loading never fails on what a file holds; a memo saved and loaded again has the same lines
-// and the same encoding; from the first save on, loading and saving gives back the same bytes.
+// Promises: loading never fails on what a file holds, but refuses a file that holds no text (a NUL
+// character) and leaves the memo as it was; a memo saved and loaded again has the same lines and the same
+// encoding; from the first save on, loading and saving gives back the same bytes.
 
 #include "core/Memo.h"
 
@@ -12,6 +13,7 @@
 #include "FuzzSupport.h"
 #include "core/DriveMap.h"
 #include "core/Files.h"
+#include "core/Reading.h"
 
 using namespace orvana;
 
@@ -29,7 +31,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     writeWholeFile(kRead, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     Memo memo;
-    memo.load(kRead);
+    memo.add(QStringLiteral("before"));
+    try {
+        memo.load(kRead);
+    } catch (const ReadRefused& refused) {
+        fuzz::promise(refused.why() == ReadRefusal::NotText && refused.path() == kRead,
+                      "only a file holding no text is refused", refused.reason());
+        fuzz::promise(memo.lines() == QStringList{QStringLiteral("before")},
+                      "a refused file changes no memo");
+        return 0;
+    }
     for (const QString& line : memo.lines())
         fuzz::promise(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
                       "a line holds no line end");

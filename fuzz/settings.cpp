@@ -5,17 +5,20 @@
 //
 // Promises: a value the windows take never stops them (no exception) and lies in its range, or is its
 // default with the file reported as damaged; a folder is normalised (a backslash at the end, and
-// normalising again changes nothing); a line value has no line end, and written back it reads the same.
+// normalising again changes nothing); a line value has no line end, and written back it reads the same;
+// a line or folder read directly is refused only for a control character or a line longer than a path.
 
 #include "core/Settings.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "FuzzSupport.h"
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/Reading.h"
 #include "core/SettingsStore.h"
 
 using namespace orvana;
@@ -112,7 +115,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: {
             const QString folder = read(which == 7 ? kCestaDBZ : kCestaTime);
             checkFolder(folder);
-            checkFolder(SettingsStore::readFolder(file));
+            try {
+                checkFolder(SettingsStore::readFolder(file));
+            } catch (const ReadRefused& refused) {
+                const QByteArray line =
+                    bytes.left(bytes.indexOf('\r') < 0 ? bytes.size() : bytes.indexOf('\r'));
+                const QByteArray first = line.left(line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
+                const bool control = std::any_of(first.begin(), first.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                });
+                fuzz::promise(
+                    refused.why() == ReadRefusal::TooLarge ? first.size() > readLimits::kLine
+                                                           : refused.why() == ReadRefusal::NotText && control,
+                    "a line is refused only for a control character or its length", refused.reason());
+                fuzz::promise(
+                    folder == SettingsStore::normaliseFolder((which == 7 ? kCestaDBZ : kCestaTime).fallback),
+                    "a refused folder reads as its default", folder);
+            }
             break;
         }
     }

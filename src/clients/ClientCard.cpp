@@ -6,6 +6,7 @@
 #include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsStore.h"
+#include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 
 namespace orvana {
@@ -156,7 +157,7 @@ void ClientCard::Edit() {
             state_.AdrSmer = chosen;
             showOpened(std::move(file));
         } catch (const FileError& e) {
-            dialogs_.error(e.text());
+            dialogs_.error(fileErrorText(e, settings.language));
         }
     }
     state_.editVisible = true;
@@ -208,7 +209,7 @@ ClientCard::ImportResult ClientCard::Import() {
             opened_ = ClientFile();
         }
     } catch (const FileError& e) {
-        dialogs_.error(e.text());
+        dialogs_.error(fileErrorText(e, settings.language));
         result = ImportResult::Failed;
     }
     s.importWaiting = false;
@@ -225,7 +226,7 @@ ClientCard::ImportResult ClientCard::Import() {
         try {
             asNewClient();
         } catch (const FileError& e) {
-            dialogs_.error(e.text());
+            dialogs_.error(fileErrorText(e, settings.language));
         }
     }
     host_.showState();
@@ -300,7 +301,7 @@ bool ClientCard::Save() {
         St::writeLine(handOver, target);
         waitUntilWritten(handOver);
     } catch (const FileError& e) {
-        dialogs_.error(e.text());
+        dialogs_.error(fileErrorText(e, settings.language));
         state_.saveVisible = true;
         host_.showState();
         return false;

@@ -6,6 +6,7 @@
 
 #include "clients/Transliteration.h"
 #include "core/Files.h"
+#include "core/Reading.h"
 #include "core/Windows1250.h"
 
 namespace orvana {
@@ -177,7 +178,7 @@ void readPersonLines(const QStringList& lines, ClientCardFields& f) {
 
 ClientFile readClientFile(const QString& path) {
     Memo memo;
-    memo.load(path);
+    memo.load(path, readLimits::kClientFile);
     const QStringList& lines = memo.lines();
     ClientFile file;
     file.keptLines = lines;
@@ -250,7 +251,12 @@ ImportedClient parseDatQData(const QByteArray& bytes) {
     return client;
 }
 
-ImportedClient readDatQData(const QString& path) { return parseDatQData(readWholeFile(path)); }
+ImportedClient readDatQData(const QString& path) {
+    const QByteArray bytes = readPlainFile(path, readLimits::kClientFile);
+    // In the code page and in UTF-8 alike a NUL byte is a NUL character: no text holds one.
+    if (bytes.contains('\0')) throw ReadRefused(path, ReadRefusal::NotText);
+    return parseDatQData(bytes);
+}
 
 ClientFileNames clientFileNames(const ClientCardFields& f, bool folded,
                                 const std::function<bool()>& umlautsSpelledOut) {

@@ -87,7 +87,8 @@ struct ClientFile {
     Memo::Encoding encoding = Memo::Encoding::Ansi;
 };
 
-// Reads a client file; lines past the end of a short file read as empty. Throws FileError.
+// Reads a client file; lines past the end of a short file read as empty. Throws FileError; a file larger
+// than readLimits::kClientFile, no plain file or no text is refused (ReadRefused).
 ClientFile readClientFile(const QString& path);
 // The lines of the file: at least 25.
 QStringList clientFileLines(const ClientFile& file);
@@ -106,6 +107,7 @@ struct ImportedClient {
 // "ď»ż"); line 8 means an animal when its first character is "A"; line 10 gives the distinguishing letter
 // when it begins with ")" and has a second character.
 ImportedClient parseDatQData(const QByteArray& bytes);
+// Refuses (ReadRefused) a hand-over larger than readLimits::kClientFile, no plain file or no text.
 ImportedClient readDatQData(const QString& path);
 
 // The derived values of a new client's file: its file-name stem (line 11) and lines 13, 14 and 15.

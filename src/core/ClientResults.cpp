@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/FileError.h"
-#include "core/Files.h"
+#include "core/Reading.h"
 #include "core/SettingsFiles.h"
 
 namespace orvana {
@@ -13,8 +13,8 @@ QString clientResultsPath(const QString& resultsName) {
 }
 
 std::unique_ptr<Vysledkyklient> readClientResults(const QString& storedPath) {
-    const QByteArray bytes = readWholeFile(storedPath);
     constexpr qsizetype kSize = sizeof(Vysledkyklient);
+    const QByteArray bytes = readFileStart(storedPath, kSize);
     if (bytes.size() < kSize)
         throw FileError(
             storedPath,

@@ -74,6 +74,24 @@ QString toNative(const QString& windowsPath) {
 #endif
 }
 
+QString fromNative(const QString& nativePath) {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(nativePath);
+#else
+    const QString root = driveRoot() + QLatin1Char('/');
+    if (!nativePath.startsWith(root)) return nativePath;
+    QStringList parts = nativePath.mid(root.size()).split(QLatin1Char('/'));
+    const QString top = parts.takeFirst();
+    if (top.size() == 1 && hasDrive(top + QLatin1Char(':')) && top[0].isUpper())
+        return top + QStringLiteral(":\\") + parts.join(QLatin1Char('\\'));
+    if (top == QLatin1String("UNC") && parts.size() >= 2) {
+        const QString stored = QStringLiteral("\\\\") + parts.join(QLatin1Char('\\'));
+        if (isNetworkPath(stored)) return stored;
+    }
+    return nativePath;
+#endif
+}
+
 void ensureDrive(const QString& windowsPath) {
 #ifndef Q_OS_WIN
     if (hasDrive(windowsPath)) QDir().mkpath(driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper());

@@ -16,6 +16,11 @@ QString driveRoot();
 // The native path of a stored (Windows-form) path.
 QString toNative(const QString& windowsPath);
 
+// The stored (Windows-form) path of a native path below the drive root: the inverse of toNative, for a
+// path the user chose in a file dialog, so that what the program writes of it into a file is a stored
+// path. Any other path comes back as it was.
+QString fromNative(const QString& nativePath);
+
 // A drive always exists on Windows; here its folder is made on first use, so that one-level folder
 // creation and file writes below a drive behave as they do there.
 void ensureDrive(const QString& windowsPath);

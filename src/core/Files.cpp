@@ -13,6 +13,7 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
+#include "core/Reading.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -206,11 +207,6 @@ void removeLinkAt(const QString& native) {
 }
 #endif
 
-void openForReading(QFile& file, const QString& path) {
-    file.setFileName(DriveMap::toNative(path));
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(path, file.errorString());
-}
-
 }  // namespace
 
 bool fileExists(const QString& path) { return QFileInfo::exists(DriveMap::toNative(path)); }
@@ -244,14 +240,7 @@ void copyFile(const QString& from, const QString& to) {
     writeWholeFile(to, bytes);
 }
 
-QByteArray readWholeFile(const QString& path) {
-    QFile file;
-    openForReading(file, path);
-    QByteArray bytes = file.readAll();
-    countBytesRead(path, bytes.size());
-    if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
-    return bytes;
-}
+QByteArray readWholeFile(const QString& path) { return readPlainFile(path, readLimits::kAnyFile); }
 
 qint64 bytesReadFromFiles() { return bytesRead(); }
 
@@ -306,9 +295,8 @@ void copyToScratchFile(const QString& from, const QString& to) {
     DriveMap::ensureDrive(to);
     const QString native = DriveMap::toNative(to);
 #ifdef Q_OS_UNIX
-    QFile source(DriveMap::toNative(from));
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileError(from, source.errorString());
+    QFile source;
+    openPlainFile(source, from);
     const int out = openForOverwrite(to, native);
     const int in = source.handle();
     bool copied = false;

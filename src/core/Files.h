@@ -23,6 +23,7 @@ bool folderExists(const QString& path);
 bool deleteFile(const QString& path);
 // Copies with overwrite; throws FileError when the copy cannot be made.
 void copyFile(const QString& from, const QString& to);
+// The whole of a plain file (see readPlainFile), at most readLimits::kAnyFile bytes.
 QByteArray readWholeFile(const QString& path);
 
 // Every byte read from a file by the helpers here and by the schedule-file readers is counted, so what a

@@ -38,28 +38,30 @@ QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& r
 
 }  // namespace
 
-void Memo::load(const QString& storedPath) {
-    const QByteArray bytes = readWholeFile(storedPath);
+void Memo::load(const QString& storedPath, qint64 limit) {
+    const QByteArray bytes = readPlainFile(storedPath, limit);
+    Encoding encoding = Encoding::Ansi;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        encoding_ = Encoding::Utf8;
+        encoding = Encoding::Utf8;
         text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
-        encoding_ = Encoding::Utf16LE;
+        encoding = Encoding::Utf16LE;
         text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
-        encoding_ = Encoding::Utf16BE;
+        encoding = Encoding::Utf16BE;
         text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
     } else {
-        encoding_ = Encoding::Ansi;
         text = Windows1250::decode(bytes);
     }
+    requireText(storedPath, text);
+    encoding_ = encoding;
     lines_ = splitLines(text);
 }
 
-void Memo::loadIfExists(const QString& storedPath) {
+void Memo::loadIfExists(const QString& storedPath, qint64 limit) {
     if (fileExists(storedPath)) {
-        load(storedPath);
+        load(storedPath, limit);
     } else {
         lines_.clear();
         encoding_ = Encoding::Ansi;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Reading.h"
+
 namespace orvana {
 
 // A text file held as lines, as every log and protocol writer reads and writes it: read whole,
@@ -13,10 +15,12 @@ public:
     enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
     void clear() { lines_.clear(); }
-    // Replaces the lines by the file's; throws FileError when it cannot be read.
-    void load(const QString& storedPath);
+    // Replaces the lines by the file's; throws FileError when it cannot be read, and ReadRefused for a
+    // file larger than `limit` bytes, no plain file, or one holding no text. A refused file leaves the
+    // memo as it was.
+    void load(const QString& storedPath, qint64 limit = readLimits::kLog);
     // Loads the file when it exists; otherwise the memo starts empty, in the system's code page.
-    void loadIfExists(const QString& storedPath);
+    void loadIfExists(const QString& storedPath, qint64 limit = readLimits::kLog);
     // Replaces the file atomically.
     void save(const QString& storedPath) const;
     void add(const QString& line) { lines_.append(line); }

@@ -6,15 +6,13 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
+#include "core/Reading.h"
 
 namespace orvana {
 
 namespace {
 
-void openForReading(QFile& file, const QString& path) {
-    file.setFileName(DriveMap::toNative(path));
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(path, file.errorString());
-}
+void openForReading(QFile& file, const QString& path) { openPlainFile(file, path); }
 
 void readExactly(QFile& file, const QString& path, char* into, qint64 size, const char* what) {
     const qint64 got = file.read(into, size);

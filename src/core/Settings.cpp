@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/FileError.h"
+#include "core/Reading.h"
 #include "core/SettingsStore.h"
 
 namespace orvana::Settings {
@@ -35,12 +36,25 @@ std::uint8_t read(const Byte& value) {
 
 void write(const Byte& value, std::uint8_t number) { St::writeByte(value.file, number); }
 
-QString read(const Line& value) { return St::readLineOr(value.file, value.fallback.toString()); }
+// A line or folder file that is refused (a pipe or a device in its place, no text, a line longer than a
+// path) reads as missing: start-up has told the user of the folders, and the settings window writes a
+// sound file in its place.
+QString read(const Line& value) {
+    try {
+        return St::readLineOr(value.file, value.fallback.toString());
+    } catch (const ReadRefused&) {
+        return value.fallback.toString();
+    }
+}
 
 void write(const Line& value, const QString& text) { St::writeLine(value.file, text); }
 
 QString read(const Folder& value) {
-    return St::exists(value.file) ? St::readFolder(value.file) : St::normaliseFolder(value.fallback);
+    try {
+        if (St::exists(value.file)) return St::readFolder(value.file);
+    } catch (const ReadRefused&) {
+    }
+    return St::normaliseFolder(value.fallback);
 }
 
 void write(const Folder& value, const QString& folder) {

@@ -7,6 +7,7 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/Reading.h"
 #include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
 
@@ -31,7 +32,7 @@ void remove(const QString& nameOrPath) {
 namespace {
 
 QByteArray readAtLeast(const QString& p, int size) {
-    const QByteArray bytes = readWholeFile(p);
+    const QByteArray bytes = readFileStart(p, size);
     if (bytes.size() < size)
         throw FileError(
             p, QStringLiteral("read beyond end of file: %1 bytes instead of %2").arg(bytes.size()).arg(size));
@@ -60,10 +61,15 @@ void writeByte(const QString& nameOrPath, std::uint8_t value) {
 }
 
 QString readLine(const QString& nameOrPath) {
-    const QByteArray bytes = readWholeFile(path(nameOrPath));
+    const QString p = path(nameOrPath);
+    // Only the start is read: a value is one line, and what follows it is never looked at.
+    const QByteArray bytes = readFileStart(p, readLimits::kLine + 1);
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    return Windows1250::decode(bytes.constData(), static_cast<int>(end));
+    if (end > readLimits::kLine) throw ReadRefused(p, ReadRefusal::TooLarge, readLimits::kLine);
+    const QString line = Windows1250::decode(bytes.constData(), static_cast<int>(end));
+    requireLine(p, line);
+    return line;
 }
 
 void writeLine(const QString& nameOrPath, const QString& value) {

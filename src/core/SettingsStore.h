@@ -26,6 +26,8 @@ void writeInt(const QString& nameOrPath, std::int32_t value);
 std::uint8_t readByte(const QString& nameOrPath);
 void writeByte(const QString& nameOrPath, std::uint8_t value);
 // The first line of a Windows-1250 text (up to the first CR or LF); written as the value and CR LF.
+// A line longer than readLimits::kLine or holding a control character is refused (ReadRefused), as is
+// a file that is no plain file.
 QString readLine(const QString& nameOrPath);
 void writeLine(const QString& nameOrPath, const QString& value);
 // A folder path read from a line value, normalised (see normaliseFolder).

@@ -8,6 +8,7 @@
 #include "core/ClientResults.h"
 #include "core/Codes.h"
 #include "core/FileError.h"
+#include "core/Reading.h"
 #include "core/ScheduleFile.h"
 #include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
@@ -16,6 +17,7 @@
 #include "editor/Choices.h"
 #include "editor/DayOverview.h"
 #include "editor/ScheduleScan.h"
+#include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 #include "schedule/ScheduleOrder.h"
 
@@ -678,8 +680,16 @@ void ScheduleEditor::otevrit() {
     QString chosen;
     const QString handOver = files::privatePath(files::kAdresaAktTim);
     if (fileExists(handOver)) {
-        // The client card has just saved this client.
-        chosen = SettingsStore::readLine(handOver);
+        // The client card has just saved this client. The hand-over names a client file on a drive or a
+        // share; anything else did not come from the card and is not opened.
+        try {
+            const QString line = SettingsStore::readLine(handOver);
+            if (!line.isEmpty()) chosen = requireStoredPath(handOver, line);
+        } catch (const FileError& error) {
+            deleteFile(handOver);
+            dialogs_.message(fileNotUsedText(error, settings.language));
+            return;
+        }
         host_.TimerSouborAll();
     } else {
         chosen = dialogs_.openFile(host_.PRSAdresaDBZ(), QStringLiteral("*.txt"));
@@ -692,7 +702,7 @@ void ScheduleEditor::otevrit() {
     try {
         lines = readClientFile(chosen).keptLines;
     } catch (const FileError& error) {
-        dialogs_.message(text(kClientFileUnreadable).arg(chosen, error.reason()));
+        dialogs_.message(text(kClientFileUnreadable).arg(chosen, fileErrorReason(error, settings.language)));
         return;
     }
     const QString results = clientResultsPath(lineAt(lines, kResultsLine));
@@ -701,7 +711,8 @@ void ScheduleEditor::otevrit() {
         try {
             total = clientTotal(*readClientResults(results));
         } catch (const FileError& error) {
-            dialogs_.message(text(kResultsFileUnreadable).arg(results, error.reason()));
+            dialogs_.message(
+                text(kResultsFileUnreadable).arg(results, fileErrorReason(error, settings.language)));
             return;
         }
     }

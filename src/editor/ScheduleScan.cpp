@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/DriveMap.h"
 #include "core/FileError.h"
+#include "core/Reading.h"
 
 namespace orvana::editor {
 
@@ -16,8 +16,7 @@ constexpr int kPieceSlots = 2048;
 }  // namespace
 
 ScheduleScan::ScheduleScan(const QString& path) : path_(path), piece_(new KlientTiming[kPieceSlots]) {
-    file_.setFileName(DriveMap::toNative(path));
-    if (!file_.open(QIODevice::ReadOnly)) throw FileError(path, file_.errorString());
+    openPlainFile(file_, path);
     if (file_.size() < ScheduleTable::kFileSize)
         throw FileError(path, QStringLiteral("damaged schedule file: %1 bytes instead of %2")
                                   .arg(file_.size())

@@ -460,6 +460,37 @@ constexpr Message kCatalogue[] = {
       u"arbeta i fönstret som är öppet.",
       u"Orvana Timing уже работает для этой станции. Этот повторный запуск завершается, ничего не меняя; "
       u"работайте, пожалуйста, в открытом окне."}},
+    // Files the program refuses to read: reasons, shown after the file's name or within 9222, 9223, 9544.
+    {9540,
+     {u"nejde o obyčejný soubor, ale o složku, rouru nebo zařízení",
+      u"it is not an ordinary file but a folder, a pipe or a device",
+      u"es ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät",
+      u"det är ingen vanlig fil utan en mapp, en pipe eller en enhet",
+      u"это не обычный файл, а папка, канал или устройство"}},
+    {9541,
+     {u"soubor je větší, než takový soubor může být (nejvýše %1 bajtů)",
+      u"the file is larger than such a file can be (at most %1 bytes)",
+      u"die Datei ist größer, als eine solche Datei sein kann (höchstens %1 Bytes)",
+      u"filen är större än en sådan fil kan vara (högst %1 byte)",
+      u"файл больше, чем может быть такой файл (не более %1 байт)"}},
+    {9542,
+     {u"soubor neobsahuje čitelný text", u"the file holds no readable text",
+      u"die Datei enthält keinen lesbaren Text", u"filen innehåller ingen läsbar text",
+      u"файл не содержит читаемого текста"}},
+    {9543,
+     {u"cesta „%1“ v něm nezačíná písmenem jednotky (například D:\\) ani není síťovou cestou "
+      u"(\\\\server\\sdílení)",
+      u"the path \"%1\" it holds begins with no drive letter (such as D:\\) and is no network path "
+      u"(\\\\server\\share)",
+      u"der Pfad „%1“ darin beginnt mit keinem Laufwerksbuchstaben (zum Beispiel D:\\) und ist kein "
+      u"Netzwerkpfad (\\\\Server\\Freigabe)",
+      u"sökvägen ”%1” i den börjar inte med en enhetsbokstav (till exempel D:\\) och är ingen "
+      u"nätverkssökväg (\\\\server\\resurs)",
+      u"путь «%1» в нём не начинается с буквы диска (например, D:\\) и не является сетевым путём "
+      u"(\\\\сервер\\ресурс)"}},
+    {9544,
+     {u"Soubor %1 se nepoužije: %2.", u"The file %1 is not used: %2.", u"Die Datei %1 wird nicht verwendet: %2.",
+      u"Filen %1 används inte: %2.", u"Файл %1 не используется: %2."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

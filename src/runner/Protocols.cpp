@@ -45,7 +45,11 @@ void waitForFile(const QString& storedPath, const std::function<void()>& pause) 
 QString summaryPath(const QString& stem, const QString& clientFolder) {
     const QString fileName = safeNameComponent(stem) + files::kProtocolSuffix;
     QString base;
-    if (SettingsStore::exists(files::kCestaEx)) base = SettingsStore::readLine(files::kCestaEx);
+    try {
+        if (SettingsStore::exists(files::kCestaEx)) base = SettingsStore::readLine(files::kCestaEx);
+    } catch (const FileError&) {
+        // A setting file refused at its reading (start-up says so) is no folder.
+    }
     // A base folder that names no place of its own is refused (start-up says so), as an empty one.
     base = startup::folderSetting(base, QString()).folder;
     if (base.isEmpty()) {

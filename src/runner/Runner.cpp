@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "core/FileError.h"
+#include "core/Reading.h"
 #include "core/ScheduleFile.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/FileErrorText.h"
 #include "runner/EmailHandoff.h"
 #include "runner/PlayLogic.h"
 #include "runner/Protocols.h"
@@ -22,11 +26,24 @@ namespace St = SettingsStore;
 
 bool secondaryStation() { return St::exists(files::kTTimingSec); }
 
+// A setting's line, or nothing when its file is missing or refused (a pipe or a device in its place,
+// no text, a line longer than a path): a refused setting is told and treated as missing.
+std::optional<QString> settingLine(const QString& name, const std::function<void(const FileError&)>& tell) {
+    if (!St::exists(name)) return std::nullopt;
+    try {
+        return St::readLine(name);
+    } catch (const FileError& error) {
+        tell(error);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 QString Runner::storedStationNumber() {
-    if (!St::exists(files::kTTNrPC)) return QString();
-    return startup::stationNumberFromLine(St::readLine(files::kTTNrPC));
+    // A number file that cannot be read is no number: the station is asked for one, as without the file.
+    return startup::stationNumberFromLine(
+        settingLine(files::kTTNrPC, [](const FileError&) {}).value_or(QString()));
 }
 
 Runner::Runner(RunnerServices s, RunnerHost& host)
@@ -78,13 +95,18 @@ void Runner::prepareFiles() {
 
     // A folder setting that names neither a drive nor a network share is refused, and the user told.
     const auto refusedFolder = [this](const QString& settingFile, const QString& line, const QString& used) {
-        showMessage(FATisk(startup::kRefusedFolderMessage, Languagem).arg(settingFile, line.trimmed(), used));
+        showMessage(FATisk(startup::kRefusedFolderMessage, Languagem)
+                        .arg(settingFile, quotedForMessage(line.trimmed()), used));
+    };
+    const auto refusedFile = [this](const FileError& error) {
+        showMessage(fileNotUsedText(error, Languagem));
     };
 
     // The client database folder, used as written.
-    const QString clientDatabase = St::exists(kCestaDBZ) ? St::readLine(kCestaDBZ) : QString();
+    const std::optional<QString> clientDatabaseLine = settingLine(kCestaDBZ, refusedFile);
+    const QString clientDatabase = clientDatabaseLine.value_or(QString());
     const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
-    if (St::exists(kCestaDBZ) && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
+    if (clientDatabaseLine && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
         PRSAdresaDBZ = clientDatabase;
     } else {
         PRSAdresaDBZ = kDefaultClientDatabase;
@@ -118,8 +140,8 @@ void Runner::prepareFiles() {
     deleteFile(privatePath(kWischesMeTim));
 
     // Timing folder.
-    if (St::exists(kCestaTime)) {
-        const QString line = St::readLine(kCestaTime);
+    if (const std::optional<QString> timingLine = settingLine(kCestaTime, refusedFile)) {
+        const QString line = *timingLine;
         TimerSouborAll();
         const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
         AdrSmerP = timing.folder;
@@ -129,8 +151,8 @@ void Runner::prepareFiles() {
     }
     // The protocol folder is told here too, once; the protocol writers keep to the default folder
     // without a word at every run.
-    if (St::exists(kCestaEx)) {
-        const QString line = St::readLine(kCestaEx);
+    if (const std::optional<QString> protocolLine = settingLine(kCestaEx, refusedFile)) {
+        const QString line = *protocolLine;
         if (startup::folderSetting(line, QString()).refused)
             refusedFolder(privatePath(kCestaEx), line, kDefaultProtocolFolder + QLatin1Char('\\'));
     }
@@ -463,7 +485,8 @@ void Runner::sideProduct(int message, const std::function<void()>& op) {
     try {
         op();
     } catch (const FileError& e) {
-        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') + e.text());
+        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') +
+                                 fileErrorText(e, Languagem));
     }
 }
 

@@ -24,7 +24,7 @@ bool usableFolder(const QString& folder) { return DriveMap::isRootedFolder(folde
 
 // A folder line as the window shows it: the first line normalised; an empty line is no folder.
 QString folderLine(const Settings::Folder& setting) {
-    const QString line = St::readLine(setting.file);
+    const QString line = Settings::read(Settings::Line{setting.file, u""});
     return line.trimmed().isEmpty() ? QString() : St::normaliseFolder(line);
 }
 

@@ -31,6 +31,7 @@
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 
 namespace orvana::kit {
@@ -177,7 +178,7 @@ void Guard::runIn(const State& state, const std::function<void()>& op) noexcept 
     try {
         op();
     } catch (const FileError& e) {
-        report(e.text());
+        report(fileErrorText(e, userLanguage()));
     } catch (const std::exception& e) {
         unexpected(QString::fromLocal8Bit(e.what()));
     } catch (...) {

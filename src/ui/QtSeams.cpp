@@ -87,7 +87,8 @@ QString QtDialogs::openFile(const QString& folder, const QString& filter) {
     const std::unique_ptr<QFileDialog> dialog = openFileDialog(folder, filter, owner());
     if (dialog->exec() != QDialog::Accepted) return QString();
     const QStringList chosen = dialog->selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.constFirst();
+    // A file on a drive is named as the program stores paths: the card hands it over in a file.
+    return chosen.isEmpty() ? QString() : DriveMap::fromNative(chosen.constFirst());
 }
 
 void QtLauncher::openDocument(const QString& storedPath) {

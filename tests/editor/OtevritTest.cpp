@@ -3,6 +3,9 @@
 
 #include "EditorTestSupport.h"
 #include "core/ClientResults.h"
+#include "core/Reading.h"
+#include "l10n/FileErrorText.h"
+#include "support/HostileFiles.h"
 
 namespace orvana::test {
 namespace {
@@ -152,6 +155,38 @@ TEST_F(OtevritTest, UnreadableFilesAreReportedAndChangeNothing) {
     EXPECT_EQ(s().SoubAdrdat, before.SoubAdrdat);
     EXPECT_EQ(s().timecaktt, before.timecaktt);
     EXPECT_TRUE(s().OtevritVisible);
+}
+
+// The hand-over names a client file on a drive or a share; anything else did not come from the client
+// card and is never opened: a path of this machine, a relative one, or a hand-over that is no text.
+TEST_F(OtevritTest, AHandOverNamingNoStoredPathOpensNothing) {
+    openClient("Before");
+    const EditorState before = s();
+    const QString handOver = files::privatePath(files::kAdresaAktTim);
+    for (const char* line : {"/etc/passwd", "/dev/zero", "ODBZ5\\Novak.txt", "..\\..\\Novak.txt"}) {
+        SCOPED_TRACE(line);
+        dialogs.messages.clear();
+        SettingsStore::writeLine(handOver, QString::fromLatin1(line));
+        editor.Otevrit();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0], fileNotUsedText(ReadRefused(handOver, ReadRefusal::ForeignPath, 0,
+                                                                   QString::fromLatin1(line)),
+                                                       kLanguageEnglish));
+        EXPECT_FALSE(SettingsStore::exists(handOver));
+        EXPECT_EQ(s().Prijmeni, before.Prijmeni);
+        EXPECT_TRUE(s().OtevritVisible);
+    }
+    for (test::Hostile kind : test::kAllHostile) {
+        dialogs.messages.clear();
+        SCOPED_TRACE(test::hostileName(kind));
+        test::HostileFile file(handOver, kind);
+        EXPECT_TRUE(test::finishesWithoutWaiting(file, [&] { editor.Otevrit(); }));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The file ") + handOver))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(s().Prijmeni, before.Prijmeni);
+    }
+    EXPECT_TRUE(dialogs.files.empty());
 }
 
 TEST(EditorMessages, TheEditorsOwnMessagesHaveEveryLanguageAndTheirValues) {

@@ -18,8 +18,10 @@
 #include "core/Memo.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 #include "runner/StartUp.h"
+#include "support/HostileFiles.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana {
@@ -113,6 +115,40 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, FolderCases, ::testing::ValuesIn(kFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A folder setting that is no text file (a pipe, a device, a huge file, a line of megabytes, a record) is
+// told once and treated as missing: start-up goes on with the folder's default.
+TEST(StartUp, AFolderSettingThatIsNoTextIsToldAndTheDefaultUsed) {
+    for (const QString& setting : {files::kCestaDBZ, files::kCestaTime, files::kCestaEx}) {
+        for (Hostile kind : kAllHostile) {
+            SCOPED_TRACE(setting.toStdString() + " " + hostileName(kind));
+            MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+            HostileFile file(files::privatePath(setting), kind);
+            TForm21& f = h.start();
+            EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(u'\n').toStdString();
+            ASSERT_EQ(h.dialogs.messages.size(), 1) << h.dialogs.messages.join(u'\n').toStdString();
+            EXPECT_TRUE(h.dialogs.messages[0].startsWith(FATisk(kFileNotUsedMessage, kLanguageCzech)
+                                                             .arg(files::privatePath(setting), QString())
+                                                             .chopped(1)))
+                << h.dialogs.messages[0].toStdString();
+            EXPECT_LT(h.dialogs.messages[0].size(), 400);
+            EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
+            EXPECT_EQ(f.AdrSmerP(), files::kPrivateFolder);
+        }
+    }
+}
+
+// A refused folder quotes the line it refused, cut to a readable length.
+TEST(StartUp, ARefusedFolderIsQuotedCut) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    St::writeLine(files::kCestaDBZ, QString(3000, QLatin1Char('x')));
+    h.start();
+    ASSERT_EQ(h.dialogs.messages.size(), 1);
+    EXPECT_EQ(h.dialogs.messages[0],
+              FATisk(startup::kRefusedFolderMessage, kLanguageCzech)
+                  .arg(files::privatePath(files::kCestaDBZ), QString(120, QLatin1Char('x')) + QChar(u'…'),
+                       files::kDefaultClientDatabase));
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Links at the names of the files start-up writes
