@@ -1,6 +1,7 @@
 #include "KeyboardUse.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -30,19 +31,6 @@ void band(QPainter& p, const QRect& r, int width, const QColor& colour) {
     p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 
-// Black outside, white inside: the window blue and the lime and yellow faces show the black band, navy
-// and the dark greys the white one. A small control (a radio item in a row of 18 pixels) gets one pixel
-// of each, so that its caption stays clear of the mark.
-void drawFocusMark(QPainter& p, const QRect& r) {
-    if (r.width() < 4 || r.height() < 4) return;
-    const int width = std::min(r.width(), r.height()) >= 22 ? 2 : 1;
-    p.save();
-    p.setClipping(false);
-    band(p, r, width, Qt::black);
-    band(p, r.adjusted(width, width, -width, -width), width, Qt::white);
-    p.restore();
-}
-
 // The platform's style with the program's focus mark. The styles draw the focus of a push button, a
 // radio item or a check box as the frame PE_FrameFocusRect, so does a style sheet's button; that frame
 // becomes the mark, around the whole control rather than its caption alone. A scroll bar draws no focus
@@ -56,6 +44,14 @@ public:
         if (element != PE_FrameFocusRect) return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool wholeControl = qobject_cast<const QAbstractButton*>(widget) != nullptr;
         drawFocusMark(*painter, wholeControl ? widget->rect() : option->rect);
+    }
+
+    // Some styles draw a push button's focus their own way, without the frame.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            drawFocusMark(*painter, widget ? widget->rect() : option->rect);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -93,7 +89,8 @@ private:
     QAbstractButton& close_;
 };
 
-// A control and, for a group that takes no focus itself, its items that do, in their order.
+// A control and, for a group that takes no focus itself, its items, in their order: the group's one
+// stop of Tab moves among them with the choice.
 void appendTabStops(QWidget& control, QList<QWidget*>& into) {
     if (control.focusPolicy() & Qt::TabFocus) {
         into.append(&control);
@@ -102,11 +99,24 @@ void appendTabStops(QWidget& control, QList<QWidget*>& into) {
     for (QObject* object : control.children()) {
         auto* item = qobject_cast<QWidget*>(object);
         // Items taken away are hidden until they are gone.
-        if (item && !item->isHidden() && (item->focusPolicy() & Qt::TabFocus)) into.append(item);
+        if (item && !item->isHidden() && item->focusPolicy() != Qt::NoFocus) into.append(item);
     }
 }
 
 }  // namespace
+
+// Black outside, white inside: the window blue and the lime and yellow faces show the black band, navy
+// and the dark greys the white one. A small control (a radio item in a row of 18 pixels) gets one pixel
+// of each, so that its caption stays clear of the mark.
+void drawFocusMark(QPainter& p, const QRect& r) {
+    if (r.width() < 4 || r.height() < 4) return;
+    const int width = std::min(r.width(), r.height()) >= 22 ? 2 : 1;
+    p.save();
+    p.setClipping(false);
+    band(p, r, width, Qt::black);
+    band(p, r.adjusted(width, width, -width, -width), width, Qt::white);
+    p.restore();
+}
 
 void installFocusMark() {
     if (dynamic_cast<FocusMarkStyle*>(QApplication::style())) return;

@@ -7,6 +7,8 @@
 #include "FormKit.h"
 
 class QAbstractButton;
+class QPainter;
+class QRect;
 class QWidget;
 
 // What every window shares for the user who works with the keyboard alone or hears the windows through a
@@ -24,6 +26,8 @@ void prepareForKeyboard(QWidget& window);
 // radio item, check box, scroll bar or list line, one of which stands out on any background the windows
 // use (the window blue, navy, lime, yellow, the light greys). Installed once for the whole program.
 void installFocusMark();
+// The mark itself, for a control that draws its own face (a picture that acts as a button).
+void drawFocusMark(QPainter& painter, const QRect& rect);
 
 // Escape presses `close` (the window's own End or X) unless a control of the window took the key itself.
 void closeByEscape(QWidget& window, QAbstractButton& close);

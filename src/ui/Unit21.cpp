@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "KeyboardUse.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
@@ -36,6 +37,11 @@ constexpr const char* kTextSizeControls[] = {"Setting", "Konec",       "Play",  
                                              "Lost",    "ZabrazStare", "Jmeno", "Prijmeni", "Datum_Naroz"};
 constexpr const char* kSecondSizeControls[] = {"DatiAkti",    "HodiAkti",        "Pocetzazn",   "PersonL",
                                                "Datum_popis", "Pocetzazn_popis", "PrepisShodne"};
+
+// Names for a screen reader: the run's fields under one label, the clock, the run list.
+constexpr kit::Caption kAccessibleNames[] = {{"Jmeno", 9601},    {"Prijmeni", 9602},     {"DatiAkti", 9603},
+                                             {"HodiAkti", 9604}, {"MessageZkonc", 9605}, {"Seznamprehled", 9600}};
+constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"}, {"Pocetzazn_popis", "Pocetzazn"}};
 
 // The smaller window: its outer size (the height * 1.62, cut).
 const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
@@ -82,6 +88,13 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
     guard_.onClicked(ui_->Pridat, [this] { PridatClick(); });
 
+    kit::prepareForKeyboard(*this);
+    // The field that every clock tick clears holds nothing to read or type.
+    ui_->Editkurzor->setFocusPolicy(Qt::NoFocus);
+    const QStringList untied = kit::tieLabels(*this, kLabels);
+    Q_ASSERT_X(untied.isEmpty(), "TForm21", "a label or field the window does not have");
+    Q_UNUSED(untied)
+
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
     guard_.run([this] { Nastav(); });
@@ -121,7 +134,8 @@ void TForm21::applyLook(const StartUpLook& look) {
 
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +
                                 kit::setPointSizes(*this, kSecondSizeControls, runner_.ScaleFontTXTSec) +
-                                kit::setCaptions(*this, kCaptions, runner_.Languagem);
+                                kit::setCaptions(*this, kCaptions, runner_.Languagem) +
+                                kit::setAccessibleNames(*this, kAccessibleNames, runner_.Languagem);
     Q_ASSERT_X(unknown.isEmpty(), "TForm21", "a table names a control the window does not have");
     Q_UNUSED(unknown)
     if (runner_.Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
