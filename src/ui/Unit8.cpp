@@ -86,6 +86,7 @@ TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* pa
     // Return, Enter or Space, the arrows move the font size.
     ui_->Image1->setFocusPolicy(Qt::StrongFocus);
     ui_->VelPism->setFocusPolicy(Qt::StrongFocus);
+    ui_->VelPism->installEventFilter(this);
     ui_->Image1->installEventFilter(this);
     kit::showFieldsFromStart(*this);
     // After an error the controls show the logic's state again, Uloz among them.
@@ -219,7 +220,43 @@ void TForm8::showState() {
 
 // --- the picture ---
 
+namespace {
+
+// The scroll bar's step for a key: the arrows one step, the page keys a page, Home and End the ends.
+QAbstractSlider::SliderAction fontSizeStep(int key) {
+    switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            return QAbstractSlider::SliderSingleStepAdd;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_Home:
+            return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End:
+            return QAbstractSlider::SliderToMaximum;
+        default:
+            return QAbstractSlider::SliderNoAction;
+    }
+}
+
+}  // namespace
+
 bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    // A scroll bar takes only some keys of its own; the font size answers to all that a user tries.
+    if (watched == ui_->VelPism && event->type() == QEvent::KeyPress) {
+        const QAbstractSlider::SliderAction step = fontSizeStep(static_cast<QKeyEvent*>(event)->key());
+        if (step != QAbstractSlider::SliderNoAction) {
+            ui_->VelPism->triggerAction(step);
+            return true;
+        }
+    }
     if (watched == ui_->Image1) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), event->type() == QEvent::FocusIn));
