@@ -1,7 +1,6 @@
 #include "KeyboardUse.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,6 +12,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "l10n/Messages.h"
 
@@ -135,7 +135,8 @@ void prepareForKeyboard(QWidget& window) {
     // A push button outside a dialog takes Return and Enter only as an automatic default button.
     for (QPushButton* button : window.findChildren<QPushButton*>()) button->setAutoDefault(true);
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
-        if (field->isReadOnly() && (field->focusPolicy() & Qt::TabFocus)) field->setFocusPolicy(Qt::ClickFocus);
+        if (field->isReadOnly() && (field->focusPolicy() & Qt::TabFocus))
+            field->setFocusPolicy(Qt::ClickFocus);
 }
 
 void closeByEscape(QWidget& window, QAbstractButton& close) {

@@ -86,7 +86,8 @@ void RadioGroup::clearSelection() {
 
 void RadioGroup::keepOneTabStop() {
     const int stop = index_ >= 0 && index_ < items_.size() ? index_ : 0;
-    for (int k = 0; k < items_.size(); ++k) items_[k]->setFocusPolicy(k == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    for (int k = 0; k < items_.size(); ++k)
+        items_[k]->setFocusPolicy(k == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

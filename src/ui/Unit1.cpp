@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
+#include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "core/Files.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
-#include "KeyboardUse.h"
-#include "core/Settings.h"
 #include "ui_Unit1.h"
 
 namespace orvana {

@@ -39,8 +39,9 @@ constexpr const char* kSecondSizeControls[] = {"DatiAkti",    "HodiAkti",       
                                                "Datum_popis", "Pocetzazn_popis", "PrepisShodne"};
 
 // Names for a screen reader: the run's fields under one label, the clock, the run list.
-constexpr kit::Caption kAccessibleNames[] = {{"Jmeno", 9601},    {"Prijmeni", 9602},     {"DatiAkti", 9603},
-                                             {"HodiAkti", 9604}, {"MessageZkonc", 9605}, {"Seznamprehled", 9600}};
+constexpr kit::Caption kAccessibleNames[] = {{"Jmeno", 9601},        {"Prijmeni", 9602},
+                                             {"DatiAkti", 9603},     {"HodiAkti", 9604},
+                                             {"MessageZkonc", 9605}, {"Seznamprehled", 9600}};
 constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"}, {"Pocetzazn_popis", "Pocetzazn"}};
 
 // The smaller window: its outer size (the height * 1.62, cut).

@@ -56,14 +56,14 @@ const QColor kNavy(0, 0, 128);
 
 // Tab follows the work: a client, its day, slot, repetition and duration, save; then the timing list with
 // what changes and deletes in it, and End. The client's own extras come after End.
-constexpr const char* kTabChain[] = {"Otevrit",       "Novy",      "DnyPozadd",   "Seznamprehled", "TKazdyden",
-                                     "DelkaDokud",    "Zapsat",    "SeznamprehlKr", "Upravit",     "DeleteKr1",
-                                     "DeleteKomplKl", "DeleteAll", "Konec",       "ClearKlient",   "Telefon",
-                                     "Email",         "ZkouskaEMail", "PrepnoutCloud"};
+constexpr const char* kTabChain[] = {
+    "Otevrit", "Novy",          "DnyPozadd", "Seznamprehled", "TKazdyden",     "DelkaDokud",
+    "Zapsat",  "SeznamprehlKr", "Upravit",   "DeleteKr1",     "DeleteKomplKl", "DeleteAll",
+    "Konec",   "ClearKlient",   "Telefon",   "Email",         "ZkouskaEMail",  "PrepnoutCloud"};
 
 // Names for a screen reader where a caption is a symbol, a list has none or one label serves two fields.
 constexpr kit::Caption kAccessibleNames[] = {
-    {"Jmeno", 9601},     {"Prijmeni", 9602},      {"DnyzobrazPopis", 9607}, {"DnyPozadd", 9606},
+    {"Jmeno", 9601},         {"Prijmeni", 9602},      {"DnyzobrazPopis", 9607}, {"DnyPozadd", 9606},
     {"Seznamprehled", 9608}, {"SeznamprehlKr", 9609}, {"ClearKlient", 9610},    {"ZkouskaEMail", 9611}};
 constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"},
                                      {"Telefon_popis", "Telefon"},

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -31,10 +31,10 @@ constexpr const char* kLabelFields[] = {"Edit1", "Edit2", "Edit3"};
 // Tab down the page: the folders and the e-mail text, the language and the information, the switches,
 // the refresh, the font size, then Save and Close; the station's X last.
 constexpr const char* kTabChain[] = {
-    "Cesta",        "BtDBZ",      "CestaDBZ",      "TextDoEml",  "Image1",    "SettingInfo",  "EmailTiming",
-    "CloudPC",      "ProtokolSUMA", "SaveDataTimer", "PrepisShodne", "PocNulOpak", "StartAutoCas", "ScaleWindows",
-    "DarkColor",    "BezDiakrit", "SlowPC",        "TimXXL",     "RefreshGroup", "VelPism",    "Uloz",
-    "Konec",        "VymazatPCStanice"};
+    "Cesta",        "BtDBZ",        "CestaDBZ",     "TextDoEml",     "Image1",          "SettingInfo",
+    "EmailTiming",  "CloudPC",      "ProtokolSUMA", "SaveDataTimer", "PrepisShodne",    "PocNulOpak",
+    "StartAutoCas", "ScaleWindows", "DarkColor",    "BezDiakrit",    "SlowPC",          "TimXXL",
+    "RefreshGroup", "VelPism",      "Uloz",         "Konec",         "VymazatPCStanice"};
 constexpr kit::Caption kAccessibleNames[] = {{"BtDBZ", 9626},          {"CestaDBZ", 9626},
                                              {"Image1", 9616},         {"VelPism", 9615},
                                              {"PCStaniceCislo", 9614}, {"VymazatPCStanice", 9613}};

@@ -2,6 +2,7 @@
 
 #include "KeyboardUse.h"
 #include "core/Settings.h"
+#include "l10n/Messages.h"
 #include "ui_Unit9.h"
 
 namespace orvana {
@@ -23,7 +24,10 @@ TForm9::TForm9(const RunnerServices& services, QWidget* parent)
     kit::prepareForKeyboard(*this);
     // Escape leaves the language as it is, as X does.
     kit::closeByEscape(*this, *ui_->X);
-    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    const int language = Settings::language().value;
+    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, language);
+    // The window shows no title; a screen reader names it all the same.
+    setAccessibleName(FATisk(kAccessibleNames[0].message, language));
     Q_ASSERT_X(unknown.isEmpty(), "TForm9", "the names name a control the window does not have");
     Q_UNUSED(unknown)
 }

@@ -51,14 +51,15 @@ inline QStringList tabWalk(int count) {
     return stops;
 }
 
-// Every control of a window's accessible tree that a screen reader could land on (it takes the focus,
-// or it is a list or a group) but has no name, as "objectName (role)".
+// Every control shown in a window's accessible tree that a screen reader could land on (it takes the
+// focus, or it is a list or a group) but has no name, as "objectName (role)".
 inline QStringList unnamedControls(QAccessibleInterface* node) {
     QStringList unnamed;
     if (!node) return unnamed;
     for (int k = 0; k < node->childCount(); ++k) {
         QAccessibleInterface* child = node->child(k);
-        if (!child) continue;
+        // What is not shown is not reached (a hidden button, a line scrolled out of view).
+        if (!child || child->state().invisible) continue;
         const QAccessible::Role role = child->role();
         const bool reached = child->state().focusable || role == QAccessible::List ||
                              role == QAccessible::Grouping || role == QAccessible::Table;

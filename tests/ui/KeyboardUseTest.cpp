@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <functional>
 
 #include "FormKit.h"
@@ -29,7 +29,8 @@ const QColor kNavy(0, 0, 128);
 const QColor kLightViolet(147, 147, 255);
 const QColor kSilver(192, 192, 192);
 // The look of the program's lime buttons (Pridat, Otevrit) and a yellow one.
-const char* kLime = "QPushButton { background-color: lime; color: black; border: 1px solid #4a4; border-radius: 4px; }";
+const char* kLime =
+    "QPushButton { background-color: lime; color: black; border: 1px solid #4a4; border-radius: 4px; }";
 const char* kYellow = "QPushButton { background-color: yellow; color: black; border: 1px solid #aa4; }";
 
 struct MarkCase {
@@ -119,19 +120,20 @@ TEST_P(FocusMark, StandsOutOnTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBackground, FocusMark,
-    ::testing::Values(MarkCase{"push button on the window blue", kWindowBlue, [](QWidget& w) { return button(w, "Stop"); }},
-                      MarkCase{"push button on navy", kNavy, [](QWidget& w) { return button(w, "Konec"); }},
-                      MarkCase{"lime button", kWindowBlue, [](QWidget& w) { return button(w, "Open", kLime); }},
-                      MarkCase{"lime button on navy", kNavy, [](QWidget& w) { return button(w, "Open", kLime); }},
-                      MarkCase{"yellow button", kWindowBlue, [](QWidget& w) { return button(w, "Timing", kYellow); }},
-                      MarkCase{"radio item on the window blue", kWindowBlue, radioItem},
-                      MarkCase{"radio item on navy", kNavy, radioItem},
-                      MarkCase{"check box on the window blue", kWindowBlue, checkBox},
-                      MarkCase{"check box on navy", kNavy, checkBox},
-                      MarkCase{"check box on the settings' violet", kLightViolet, checkBox},
-                      MarkCase{"push button on silver", kSilver, [](QWidget& w) { return button(w, "OK"); }},
-                      MarkCase{"scroll bar on the settings' violet", kLightViolet, scrollBar},
-                      MarkCase{"scroll bar on navy", kNavy, scrollBar}),
+    ::testing::Values(
+        MarkCase{"push button on the window blue", kWindowBlue, [](QWidget& w) { return button(w, "Stop"); }},
+        MarkCase{"push button on navy", kNavy, [](QWidget& w) { return button(w, "Konec"); }},
+        MarkCase{"lime button", kWindowBlue, [](QWidget& w) { return button(w, "Open", kLime); }},
+        MarkCase{"lime button on navy", kNavy, [](QWidget& w) { return button(w, "Open", kLime); }},
+        MarkCase{"yellow button", kWindowBlue, [](QWidget& w) { return button(w, "Timing", kYellow); }},
+        MarkCase{"radio item on the window blue", kWindowBlue, radioItem},
+        MarkCase{"radio item on navy", kNavy, radioItem},
+        MarkCase{"check box on the window blue", kWindowBlue, checkBox},
+        MarkCase{"check box on navy", kNavy, checkBox},
+        MarkCase{"check box on the settings' violet", kLightViolet, checkBox},
+        MarkCase{"push button on silver", kSilver, [](QWidget& w) { return button(w, "OK"); }},
+        MarkCase{"scroll bar on the settings' violet", kLightViolet, scrollBar},
+        MarkCase{"scroll bar on navy", kNavy, scrollBar}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString());
@@ -196,7 +198,7 @@ TEST(KeyboardUse, TheTabChainSkipsReadOnlyFieldsAndStopsOnceInAGroup) {
     activate(window);
 
     first->setFocus();
-    EXPECT_EQ(tabWalk(3), (QStringList{u"Group_2"_qs, u"Last"_qs, u"First"_qs}));
+    EXPECT_EQ(tabWalk(3).join(u' '), u"Group_2 Last First"_qs);
     // The arrows move within the group.
     group->itemButton(1)->setFocus();
     pressKey(Qt::Key_Down);

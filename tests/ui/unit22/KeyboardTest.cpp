@@ -37,10 +37,10 @@ TEST(EditorKeyboard, TabFollowsTheWork) {
     e.openByKeys(u"Horáková"_s);
     e.pick("TKazdyden", 7);
     e.button("Otevrit")->setFocus();
-    EXPECT_EQ(tabWalk(15), (QStringList{u"DnyPozadd_1"_s, u"Seznamprehled"_s, u"TKazdyden_8"_s, u"DelkaDokud_1"_s,
-                                        u"Zapsat"_s, u"SeznamprehlKr"_s, u"Upravit"_s, u"DeleteKr1"_s,
-                                        u"DeleteKomplKl"_s, u"DeleteAll"_s, u"Konec"_s, u"ClearKlient"_s,
-                                        u"Telefon"_s, u"Email"_s, u"Otevrit"_s}));
+    EXPECT_EQ(tabWalk(15), (QStringList{u"DnyPozadd_1"_s, u"Seznamprehled"_s, u"TKazdyden_8"_s,
+                                        u"DelkaDokud_1"_s, u"Zapsat"_s, u"SeznamprehlKr"_s, u"Upravit"_s,
+                                        u"DeleteKr1"_s, u"DeleteKomplKl"_s, u"DeleteAll"_s, u"Konec"_s,
+                                        u"ClearKlient"_s, u"Telefon"_s, u"Email"_s, u"Otevrit"_s}));
     // Back the same way; the day group is one stop at the chosen day, after another day is chosen too.
     e.pick("DnyPozadd", 3);
     e.button("Otevrit")->setFocus();
