@@ -237,11 +237,17 @@ void TForm21::KonecClick() {
 // The editor is shown beside the main window, not modal; Pridat is hidden while it is being prepared.
 void TForm21::PridatClick() {
     if (!openEditor_) return;
+    // Hiding the focused button moves the focus on to Setting; it comes back with the button.
+    const bool focused = ui_->Pridat->hasFocus();
     ui_->Pridat->hide();
     struct ShownAgain {
         QWidget* button;
-        ~ShownAgain() { button->show(); }
-    } shownAgain{ui_->Pridat};
+        bool focused;
+        ~ShownAgain() {
+            button->show();
+            if (focused) button->setFocus(Qt::OtherFocusReason);
+        }
+    } shownAgain{ui_->Pridat, focused};
     openEditor_();
 }
 
@@ -302,10 +308,11 @@ void TForm21::restoreWindow() {
 }
 
 void TForm21::showPlaying() {
+    // Stop first: the focus that Play loses goes on to it.
+    ui_->STOP->setEnabled(true);
     ui_->Konec->setEnabled(false);
     ui_->Setting->setEnabled(false);
     ui_->Play->setEnabled(false);
-    ui_->STOP->setEnabled(true);
 }
 
 void TForm21::showIdle() {
