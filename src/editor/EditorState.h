@@ -94,8 +94,10 @@ struct EditorState {
     // The window's colour: navy while DarkColor.dat exists, else the system highlight colour.
     bool darkColor = false;
 
-    // Where the window puts the focus after the operation.
-    enum class Focus { Unchanged, Otevrit, Seznamprehled, Window };
+    // Where the window puts the focus after the operation: where the work goes on, never on a control
+    // that a second key press would turn against the work just done (X after opening a client, the day
+    // choice after a save). DnyPozadd is the chosen day's item.
+    enum class Focus { Unchanged, Otevrit, DnyPozadd, Seznamprehled, Window };
     Focus focus = Focus::Unchanged;
 
     // A timing taken out by Upravit is held until it is saved again (or put back, or given up by the user).

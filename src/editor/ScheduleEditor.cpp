@@ -573,6 +573,8 @@ void ScheduleEditor::zapsat() {
     s.holdsTakenOutTiming = takenOut_.has_value();
     if (s.PozDatHodPmat >= 0 && s.PozDatHodPmat < s.Seznamprehled.items.size())
         s.Seznamprehled.itemIndex = s.PozDatHodPmat;
+    // The next timing of the same client usually differs only in its slot.
+    s.focus = EditorState::Focus::Seznamprehled;
     host_.showState();
     if (s.PreplPamet) message(kOutOfMemoryMessage);
 }
@@ -674,6 +676,8 @@ void ScheduleEditor::deleteAll() {
 
 void ScheduleEditor::otevrit() {
     EditorState& s = state_;
+    // A client not opened leaves the user at Open; an opened one goes on with the choice of the day.
+    s.focus = EditorState::Focus::Otevrit;
     ShownAgain shown(s.OtevritVisible);
     host_.showState();
 
@@ -750,6 +754,7 @@ void ScheduleEditor::otevrit() {
             range = kMiddleTotal;
     }
     s.timecaktt = range.first + random_.random(range.last - range.first + 1);
+    s.focus = EditorState::Focus::DnyPozadd;
 }
 
 // --- the taken-out timing ---

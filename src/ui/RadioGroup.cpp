@@ -54,6 +54,7 @@ void RadioGroup::addItem(const QString& text) {
     connect(button, &QRadioButton::toggled, this, [this, button](bool checked) { toggled(button, checked); });
     arrange();
     button->show();
+    keepOneTabStop();
 }
 
 void RadioGroup::setItems(const QStringList& texts) {
@@ -107,6 +108,7 @@ void RadioGroup::toggled(QRadioButton* button, bool checked) {
     const int index = static_cast<int>(items_.indexOf(button));
     if (index < 0 || index == index_) return;
     index_ = index;
+    keepOneTabStop();
     emit itemSelected(index);
 }
 
@@ -116,6 +118,13 @@ void RadioGroup::clearSelection() {
     group_.setExclusive(false);
     for (QRadioButton* button : std::as_const(items_)) button->setChecked(false);
     group_.setExclusive(true);
+    keepOneTabStop();
+}
+
+void RadioGroup::keepOneTabStop() {
+    const int stop = index_ >= 0 && index_ < items_.size() ? index_ : 0;
+    for (int k = 0; k < items_.size(); ++k)
+        items_[k]->setFocusPolicy(k == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

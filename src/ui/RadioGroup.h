@@ -51,6 +51,9 @@ private:
     void toggled(QRadioButton* button, bool checked);
     void clearSelection();
     void arrange();
+    // Tab stops once in the group, at the chosen item (the first while none is chosen); the arrows move
+    // from item to item.
+    void keepOneTabStop();
 
     QButtonGroup group_;
     QList<QRadioButton*> items_;

@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "core/Files.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "ui_Unit1.h"
@@ -11,6 +13,7 @@ namespace orvana {
 namespace {
 // The chooser's texts are not translated; its background is silver.
 const QColor kSilver(192, 192, 192);
+constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
 TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
@@ -21,6 +24,11 @@ TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* pa
     ui_->VyberPC->setItemIndex(0);
     kit::centreOnDesktop(*this);
     guard_.onClicked(ui_->Save, [this] { SaveClick(); });
+
+    kit::prepareForKeyboard(*this);
+    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    Q_ASSERT_X(unknown.isEmpty(), "TForm1", "the names name a control the window does not have");
+    Q_UNUSED(unknown)
 }
 
 TForm1::~TForm1() = default;

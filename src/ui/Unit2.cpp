@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
@@ -36,6 +37,17 @@ constexpr kit::Caption kCaptions[] = {{"TForm2", 2001},
                                       {"Import", 2004},
                                       {"Konec", 2002},
                                       {"ZrusitImport", ClientCard::kCancelImportMessage}};
+// Names for a screen reader: one label serves the names, the second lines have none, "A" is a symbol.
+constexpr kit::Caption kAccessibleNames[] = {{"Jmeno", 9601},     {"Prijmeni", 9602},  {"JmenoFix", 9620},
+                                             {"Bydliste2", 9618}, {"Poznamka2", 9619}, {"Zvire", 9621}};
+constexpr kit::LabelFor kLabels[] = {{"Datum_den_popis", "Datum_naroz_den"},
+                                     {"Datum_mesic_popis", "Datum_naroz_mesic"},
+                                     {"Datum_rok_popis", "Datum_naroz_rok"},
+                                     {"Bydliste_popis", "Bydliste1"},
+                                     {"Poznamka_popis", "Poznamka1"},
+                                     {"Telefon_popis", "Telefon"},
+                                     {"Email_Popis", "Email"}};
+
 // The window's title is message 2001 and this.
 const QString kTitleTail = QStringLiteral(" / Edit");
 
@@ -90,6 +102,11 @@ TForm2::TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* pa
         guard_.connect(edit, &QLineEdit::returnPressed, this, [this, k] { enterPressed(int(k)); });
         edit->installEventFilter(this);
     }
+
+    kit::prepareForKeyboard(*this);
+    const QStringList untied = kit::tieLabels(*this, kLabels);
+    Q_ASSERT_X(untied.isEmpty(), "TForm2", "a label or field the window does not have");
+    Q_UNUSED(untied)
 }
 
 TForm2::~TForm2() = default;
@@ -140,7 +157,8 @@ void TForm2::applyLook() {
     language_ = Settings::language().value;
     kit::setBackground(*this, St::exists(files::kDarkColor) ? kDarkBackground
                                                             : QApplication::palette().color(QPalette::Light));
-    const QStringList unknown = kit::setCaptions(*this, kCaptions, language_);
+    const QStringList unknown = kit::setCaptions(*this, kCaptions, language_) +
+                                kit::setAccessibleNames(*this, kAccessibleNames, language_);
     Q_ASSERT_X(unknown.isEmpty(), "TForm2", "the caption table names a control the window does not have");
     Q_UNUSED(unknown)
     setWindowTitle(windowTitle() + kTitleTail);

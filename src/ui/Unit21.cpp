@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ProgramVersion.h"
+#include "KeyboardUse.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
@@ -44,6 +45,11 @@ constexpr const char* kLightBlueCaptions[] = {"PersonL", "Datum_popis", "Pocetza
 constexpr const char* kPurpleCaptions[] = {"PrepisShodne"};
 const QColor kLightBlue(99, 204, 254);
 const QColor kPurple(170, 83, 255);
+// Names for a screen reader: the run's fields under one label, the clock, the run list.
+constexpr kit::Caption kAccessibleNames[] = {{"Jmeno", 9601},        {"Prijmeni", 9602},
+                                             {"DatiAkti", 9603},     {"HodiAkti", 9604},
+                                             {"MessageZkonc", 9605}, {"Seznamprehled", 9600}};
+constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"}, {"Pocetzazn_popis", "Pocetzazn"}};
 
 // The smaller window: its outer size (the height * 1.62, cut).
 const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
@@ -92,6 +98,13 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
     guard_.onClicked(ui_->Pridat, [this] { PridatClick(); });
 
+    kit::prepareForKeyboard(*this);
+    // The field that every clock tick clears holds nothing to read or type.
+    ui_->Editkurzor->setFocusPolicy(Qt::NoFocus);
+    const QStringList untied = kit::tieLabels(*this, kLabels);
+    Q_ASSERT_X(untied.isEmpty(), "TForm21", "a label or field the window does not have");
+    Q_UNUSED(untied)
+
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
     runner_.startingUp = true;
@@ -137,7 +150,8 @@ void TForm21::applyLook(const StartUpLook& look) {
 
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +
                                 kit::setPointSizes(*this, kSecondSizeControls, runner_.ScaleFontTXTSec) +
-                                kit::setCaptions(*this, kCaptions, runner_.Languagem);
+                                kit::setCaptions(*this, kCaptions, runner_.Languagem) +
+                                kit::setAccessibleNames(*this, kAccessibleNames, runner_.Languagem);
     Q_ASSERT_X(unknown.isEmpty(), "TForm21", "a table names a control the window does not have");
     Q_UNUSED(unknown)
     if (runner_.Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
@@ -238,11 +252,17 @@ void TForm21::KonecClick() {
 // The editor is shown beside the main window, not modal; Pridat is hidden while it is being prepared.
 void TForm21::PridatClick() {
     if (!openEditor_) return;
+    // Hiding the focused button moves the focus on to Setting; it comes back with the button.
+    const bool focused = ui_->Pridat->hasFocus();
     ui_->Pridat->hide();
     struct ShownAgain {
         QWidget* button;
-        ~ShownAgain() { button->show(); }
-    } shownAgain{ui_->Pridat};
+        bool focused;
+        ~ShownAgain() {
+            button->show();
+            if (focused) button->setFocus(Qt::OtherFocusReason);
+        }
+    } shownAgain{ui_->Pridat, focused};
     openEditor_();
 }
 
@@ -303,10 +323,11 @@ void TForm21::restoreWindow() {
 }
 
 void TForm21::showPlaying() {
+    // Stop first: the focus that Play loses goes on to it.
+    ui_->STOP->setEnabled(true);
     ui_->Konec->setEnabled(false);
     ui_->Setting->setEnabled(false);
     ui_->Play->setEnabled(false);
-    ui_->STOP->setEnabled(true);
 }
 
 void TForm21::showIdle() {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,6 +21,7 @@
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 
+#include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "RadioGroup.h"
 #include "Unit2.h"
@@ -28,6 +30,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "editor/WindowLayout.h"
+#include "l10n/Messages.h"
 #include "ui_Unit22.h"
 
 namespace orvana {
@@ -52,6 +55,24 @@ constexpr const char* kFixedSizeControls[] = {"Upravit", "DeleteKr1", "DeleteKom
 constexpr int kFixedPoints = 8;
 
 const QColor kNavy(0, 0, 128);
+
+// Tab follows the work: a client, its day, slot, repetition and duration, save; then the timing list with
+// what changes and deletes in it, and End. The client's own extras come after End.
+constexpr const char* kTabChain[] = {
+    "Otevrit", "Novy",          "DnyPozadd", "Seznamprehled", "TKazdyden",     "DelkaDokud",
+    "Zapsat",  "SeznamprehlKr", "Upravit",   "DeleteKr1",     "DeleteKomplKl", "DeleteAll",
+    "Konec",   "ClearKlient",   "Telefon",   "Email",         "ZkouskaEMail",  "PrepnoutCloud"};
+
+// Names for a screen reader where a caption is a symbol, a list has none or one label serves two fields.
+constexpr kit::Caption kAccessibleNames[] = {
+    {"Jmeno", 9601},         {"Prijmeni", 9602},      {"DnyzobrazPopis", 9607}, {"DnyPozadd", 9606},
+    {"Seznamprehled", 9608}, {"SeznamprehlKr", 9609}, {"ClearKlient", 9610},    {"ZkouskaEMail", 9611}};
+constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"},
+                                     {"Telefon_popis", "Telefon"},
+                                     {"Email_Popis", "Email"},
+                                     {"Pocetzazn_popis", "Pocetzazn"}};
+// The PC/Cloud switch is named with the mode it shows.
+constexpr int kPrepnoutCloudName = 9612;
 
 // The pause of a wait for a file, as the main window's: 100 ms, 400 ms on a slow workstation.
 int filePauseMs() { return St::exists(files::kSlowpc) ? 400 : 100; }
@@ -181,6 +202,13 @@ TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* 
                 guard_.run([this] { editor_.settleTakenOutTiming(); });
         });
 
+    kit::prepareForKeyboard(*this);
+    // Escape is End, with its question about a timing taken out.
+    kit::closeByEscape(*this, *ui_->Konec);
+    const QStringList untied = kit::tieLabels(*this, kLabels);
+    Q_ASSERT_X(untied.isEmpty(), "TForm22", "a label or field the window does not have");
+    Q_UNUSED(untied)
+
     guard_.run([this] { FormCreate(); });
 }
 
@@ -216,7 +244,8 @@ void TForm22::FormCreate() {
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, sizes.main) +
                                 kit::setPointSizes(*this, kSecondSizeControls, sizes.secondary) +
                                 kit::setPointSizes(*this, kFixedSizeControls, kFixedPoints) +
-                                kit::setCaptions(*this, kCaptions, language);
+                                kit::setCaptions(*this, kCaptions, language) +
+                                kit::setAccessibleNames(*this, kAccessibleNames, language);
     Q_ASSERT_X(unknown.isEmpty(), "TForm22", "a table names a control the window does not have");
     Q_UNUSED(unknown)
     secondPoints_ = sizes.secondary;
@@ -288,12 +317,31 @@ void TForm22::connectLinePick(QAbstractItemView& list, std::function<void(int)> 
             });
     list.viewport()->installEventFilter(this);
     list.viewport()->setProperty("orvanaChosenAtPress", -1);
+    // Return and Enter on the current line act as a click on it: on the chosen line, the click again.
+    list.installEventFilter(this);
+    list.setProperty("orvanaEnterPicks", true);
     connect(&list, &QAbstractItemView::clicked, this, [&list, report](const QModelIndex& index) {
         if (index.row() == list.viewport()->property("orvanaChosenAtPress").toInt()) report(index.row());
     });
 }
 
 bool TForm22::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->property("orvanaEnterPicks").toBool()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* list = static_cast<QAbstractItemView*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentIndex().isValid()) {
+            const int row = list->currentIndex().row();
+            if (selectedRow(*list) != row) {
+                list->setCurrentIndex(list->currentIndex());  // picks it, as a first click does
+            } else if (!showing_) {
+                if (list == ui_->SeznamprehlKr)
+                    guard_.run([this, row] { editor_.SeznamprehlKrClick(row); });
+                else
+                    guard_.run([this, row] { editor_.SeznamprehledClick(row); });
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ui_->SeznamprehlKr),
                                         static_cast<QAbstractItemView*>(ui_->Seznamprehled)})
@@ -345,6 +393,8 @@ void TForm22::showState() {
     setText(*ui_->poznTE, s.poznTE);
 
     ui_->PrepnoutCloud->setText(s.PrepnoutCloudCaption);
+    ui_->PrepnoutCloud->setAccessibleName(FATisk(kPrepnoutCloudName, editor_.settings.language) +
+                                          QLatin1Char(' ') + s.PrepnoutCloudCaption);
     ui_->PrepnoutCloud->setVisible(s.PrepnoutCloudVisible);
     ui_->Upravit->setEnabled(s.UpravitEnabled);
     ui_->DeleteKr1->setEnabled(s.DeleteKr1Enabled);
@@ -354,6 +404,8 @@ void TForm22::showState() {
     ui_->Otevrit->setVisible(s.OtevritVisible);
     ui_->Zapsat->setVisible(s.ZapsatVisible);
 
+    // Items made anew join the chain at its end: the chain is laid again.
+    kit::setTabChain(*this, kTabChain);
     showFocus();
 }
 
@@ -366,6 +418,10 @@ void TForm22::showFocus() {
             break;
         case EditorState::Focus::Otevrit:
             ui_->Otevrit->setFocus(Qt::OtherFocusReason);
+            break;
+        case EditorState::Focus::DnyPozadd:
+            if (QRadioButton* day = ui_->DnyPozadd->itemButton(ui_->DnyPozadd->itemIndex()))
+                day->setFocus(Qt::OtherFocusReason);
             break;
         case EditorState::Focus::Seznamprehled:
             ui_->Seznamprehled->setFocus(Qt::OtherFocusReason);

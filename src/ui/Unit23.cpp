@@ -5,10 +5,18 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "KeyboardUse.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "ui_Unit23.h"
 
 namespace orvana {
+
+namespace {
+// The buttons' captions are symbols.
+constexpr kit::Caption kAccessibleNames[] = {
+    {"MemoZobraz", 9617}, {"Open", 9622}, {"Nahoru", 9623}, {"dolu", 9624}, {"Konec", 9625}};
+}  // namespace
 
 TForm23::TForm23(const RunnerServices& services, QWidget* parent)
     : QWidget(parent), ui_(new Ui::TForm23), logic_(*services.launcher), guard_(*services.dialogs) {
@@ -26,6 +34,13 @@ TForm23::TForm23(const RunnerServices& services, QWidget* parent)
     });
     guard_.onClicked(ui_->Open, [this] { logic_.Open(); });
     guard_.onClicked(ui_->Konec, [this] { close(); });
+
+    kit::prepareForKeyboard(*this);
+    kit::closeByEscape(*this, *ui_->Konec);
+    // The language is read once: a new one starts the program again.
+    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    Q_ASSERT_X(unknown.isEmpty(), "TForm23", "the names name a control the window does not have");
+    Q_UNUSED(unknown)
 }
 
 TForm23::~TForm23() = default;

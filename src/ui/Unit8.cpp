@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "RadioGroup.h"
 #include "ui_Unit8.h"
@@ -26,8 +28,20 @@ constexpr int kTimerSouborMs = 200;
 // The edit fields that serve as labels.
 constexpr const char* kLabelFields[] = {"Edit1", "Edit2", "Edit3"};
 
+// Tab down the page: the folders and the e-mail text, the language and the information, the switches,
+// the refresh, the font size, then Save and Close; the station's X last.
+constexpr const char* kTabChain[] = {
+    "Cesta",        "BtDBZ",        "CestaDBZ",     "TextDoEml",     "Image1",          "SettingInfo",
+    "EmailTiming",  "CloudPC",      "ProtokolSUMA", "SaveDataTimer", "PrepisShodne",    "PocNulOpak",
+    "StartAutoCas", "ScaleWindows", "DarkColor",    "BezDiakrit",    "SlowPC",          "TimXXL",
+    "RefreshGroup", "VelPism",      "Uloz",         "Konec",         "VymazatPCStanice"};
+constexpr kit::Caption kAccessibleNames[] = {{"BtDBZ", 9626},          {"CestaDBZ", 9626},
+                                             {"Image1", 9616},         {"VelPism", 9615},
+                                             {"PCStaniceCislo", 9614}, {"VymazatPCStanice", 9613}};
+constexpr kit::LabelFor kLabels[] = {{"Citlivos_popis2", "VelPism"}};
+
 // The picture that opens the language window: the five languages as small tiles with their codes.
-QPixmap languagePicture(const QSize& size) {
+QPixmap languagePicture(const QSize& size, bool focused) {
     static constexpr const char* kCodes[] = {"CS", "EN", "DE", "SV", "RU"};
     static const QColor kTiles[] = {{215, 20, 26}, {1, 33, 105}, {40, 40, 40}, {0, 106, 167}, {0, 57, 166}};
     const int count = static_cast<int>(std::size(kCodes));
@@ -51,6 +65,7 @@ QPixmap languagePicture(const QSize& size) {
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kCodes[k]));
     }
+    if (focused) kit::drawFocusMark(p, QRect(QPoint(0, 0), size));
     return picture;
 }
 
@@ -65,8 +80,13 @@ TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* pa
       logic_(*services.dialogs, *services.launcher, *this, *services.clock) {
     ui_->setupUi(this);
     for (const char16_t* item : kRefreshItems) ui_->RefreshGroup->addItem(QString::fromUtf16(item));
-    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size()));
+    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), false));
     ui_->Image1->setCursor(Qt::PointingHandCursor);
+    // The picture and the font size are reached by Tab too: the picture opens the language window with
+    // Return, Enter or Space, the arrows move the font size.
+    ui_->Image1->setFocusPolicy(Qt::StrongFocus);
+    ui_->VelPism->setFocusPolicy(Qt::StrongFocus);
+    ui_->VelPism->installEventFilter(this);
     ui_->Image1->installEventFilter(this);
     kit::showFieldsFromStart(*this);
     // After an error the controls show the logic's state again, Uloz among them.
@@ -91,6 +111,14 @@ TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* pa
         ui_->UkazatelPismo->setText(logic_.state().UkazatelPismo);
         ui_->UkazatelPismo->adjustSize();
     });
+
+    kit::prepareForKeyboard(*this);
+    // Escape closes the window without storing, as Close does.
+    kit::closeByEscape(*this, *ui_->Konec);
+    const QStringList untied = kit::tieLabels(*this, kLabels);
+    Q_ASSERT_X(untied.isEmpty(), "TForm8", "a label or field the window does not have");
+    Q_UNUSED(untied)
+    kit::setTabChain(*this, kTabChain);
 }
 
 TForm8::~TForm8() = default;
@@ -142,7 +170,13 @@ void TForm8::applyLook() {
     }
     // The labels give their left and top; each is as wide as its caption.
     for (QLabel* label : {ui_->Label3, ui_->Citlivos_popis2, ui_->UkazatelPismo}) label->adjustSize();
-    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size()));
+    ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), ui_->Image1->hasFocus()));
+    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, s.language);
+    Q_ASSERT_X(unknown.isEmpty(), "TForm8", "the names name a control the window does not have");
+    Q_UNUSED(unknown)
+    // The edit fields that serve as labels name the fields below them.
+    ui_->Cesta->setAccessibleName(ui_->Edit2->text());
+    ui_->TextDoEml->setAccessibleName(ui_->Edit1->text());
     kit::centreOnDesktop(*this);
 }
 
@@ -186,7 +220,54 @@ void TForm8::showState() {
 
 // --- the picture ---
 
+namespace {
+
+// The scroll bar's step for a key: the arrows one step, the page keys a page, Home and End the ends.
+QAbstractSlider::SliderAction fontSizeStep(int key) {
+    switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            return QAbstractSlider::SliderSingleStepAdd;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_Home:
+            return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End:
+            return QAbstractSlider::SliderToMaximum;
+        default:
+            return QAbstractSlider::SliderNoAction;
+    }
+}
+
+}  // namespace
+
 bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    // A scroll bar takes only some keys of its own; the font size answers to all that a user tries.
+    if (watched == ui_->VelPism && event->type() == QEvent::KeyPress) {
+        const QAbstractSlider::SliderAction step = fontSizeStep(static_cast<QKeyEvent*>(event)->key());
+        if (step != QAbstractSlider::SliderNoAction) {
+            ui_->VelPism->triggerAction(step);
+            return true;
+        }
+    }
+    if (watched == ui_->Image1) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), event->type() == QEvent::FocusIn));
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                guard_.run([this] { logic_.Image1Click(); });
+                return true;
+            }
+        }
+    }
     if (watched == ui_->Image1 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         ui_->Image1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

@@ -1,5 +1,8 @@
 #include "Unit9.h"
 
+#include "KeyboardUse.h"
+#include "core/Settings.h"
+#include "l10n/Messages.h"
 #include "ui_Unit9.h"
 
 namespace orvana {
@@ -7,6 +10,7 @@ namespace orvana {
 namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kLightBlue(138, 197, 255);
+constexpr kit::Caption kAccessibleNames[] = {{"Language", 9616}, {"X", 9625}};
 }  // namespace
 
 TForm9::TForm9(const RunnerServices& services, QWidget* parent)
@@ -16,6 +20,16 @@ TForm9::TForm9(const RunnerServices& services, QWidget* parent)
     kit::centreOnDesktop(*this);
     guard_.onClicked(ui_->OK, [this] { OKClick(); });
     guard_.onClicked(ui_->X, [this] { XClick(); });
+
+    kit::prepareForKeyboard(*this);
+    // Escape leaves the language as it is, as X does.
+    kit::closeByEscape(*this, *ui_->X);
+    const int language = Settings::language().value;
+    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, language);
+    // The window shows no title; a screen reader names it all the same.
+    setAccessibleName(FATisk(kAccessibleNames[0].message, language));
+    Q_ASSERT_X(unknown.isEmpty(), "TForm9", "the names name a control the window does not have");
+    Q_UNUSED(unknown)
 }
 
 TForm9::~TForm9() = default;

@@ -21,6 +21,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
+#include "support/KeyboardSteps.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana::test {
@@ -113,19 +114,6 @@ struct EditorHarness {
 
     MainWindowHarness h;
 };
-
-// Makes a window the active one, as the user's click on it would; on a real display the window manager
-// activates it a moment later.
-inline void activate(QWidget& window) {
-    window.activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QCoreApplication::processEvents();
-        if (!window.isActiveWindow()) QThread::msleep(10);
-    } while (!window.isActiveWindow() && waited.elapsed() < 3000);
-    EXPECT_TRUE(window.isActiveWindow()) << show(window.objectName());
-}
 
 // Types `text` over a field's contents, as keys, in the active window.
 inline void typeInto(QLineEdit& field, const QString& text) {

@@ -23,6 +23,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
+#include "support/KeyboardSteps.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana {
@@ -482,6 +483,64 @@ TEST(SettingsWindow, TheLabelFieldsShowTheirCaptionsWhole) {
             // The example does not run under the label's neighbour.
             EXPECT_LT(child<QLabel>(w, "Label3")->geometry().right(), s.edit("Edit3")->x()) << smaller;
         }
+    }
+}
+
+// --- the keyboard ---
+
+// The font size is reached by Tab after the refresh choice and moved by the arrow, page, Home and End
+// keys, two points a step; Return on Save stores it.
+TEST(SettingsWindow, TheFontSizeByKeyboard) {
+    SettingsHarness s;
+    TForm8& w = s.open();
+    activate(w);
+    child<RadioGroup>(w, "RefreshGroup")->itemButton(0)->setFocus();
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("VelPism"));
+    const auto shown = [&w] { return child<QLabel>(w, "UkazatelPismo")->text(); };
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(child<QScrollBar>(w, "VelPism")->value(), 10);
+    EXPECT_EQ(shown(), QStringLiteral("10"));
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(shown(), QStringLiteral("8"));
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(shown(), QStringLiteral("12"));
+    pressKey(Qt::Key_Home);
+    EXPECT_EQ(shown(), QStringLiteral("8"));
+    pressKey(Qt::Key_End);
+    EXPECT_EQ(shown(), QStringLiteral("12"));
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("Uloz"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(readWholeFile(files::privatePath(files::kFontScale)), QByteArray(1, char(12)));
+    EXPECT_FALSE(w.isVisible());
+}
+
+// Escape closes the window as Close does: nothing is stored.
+TEST(SettingsWindow, EscapeClosesWithoutStoring) {
+    SettingsHarness s;
+    TForm8& w = s.open();
+    activate(w);
+    s.box("DarkColor")->setFocus();
+    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(s.box("DarkColor")->isChecked());
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(St::exists(files::kDarkColor));
+}
+
+// The language picture is a stop of Tab, and Return, Enter or Space on it opens the language window.
+TEST(SettingsWindow, ThePictureOpensTheLanguageWindowByKeyboard) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SettingsHarness s;
+        TForm8& w = s.open();
+        activate(w);
+        s.edit("TextDoEml")->setFocus();
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focused(), QStringLiteral("Image1"));
+        pressKey(key);
+        EXPECT_TRUE(s.h.languageWindow().isVisible()) << key;
     }
 }
 
