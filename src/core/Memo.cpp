@@ -36,20 +36,30 @@ QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& r
     return decoder(rest);
 }
 
+// The UTF-16 text after the mark; a last byte without its pair goes to `oddByte`.
+QString decodeUtf16(QStringConverter::Encoding encoding, QByteArray rest, QByteArray& oddByte) {
+    if (rest.size() % 2 != 0) {
+        oddByte = rest.right(1);
+        rest.chop(1);
+    }
+    return decodeAfterMark(encoding, rest);
+}
+
 }  // namespace
 
 void Memo::load(const QString& storedPath) {
     const QByteArray bytes = readWholeFile(storedPath);
     QString text;
+    oddByte_.clear();
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding_ = Encoding::Utf8;
         text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         encoding_ = Encoding::Utf16LE;
-        text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
+        text = decodeUtf16(QStringConverter::Utf16LE, bytes.mid(2), oddByte_);
     } else if (bytes.startsWith("\xFE\xFF")) {
         encoding_ = Encoding::Utf16BE;
-        text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
+        text = decodeUtf16(QStringConverter::Utf16BE, bytes.mid(2), oddByte_);
     } else {
         encoding_ = Encoding::Ansi;
         text = Windows1250::decode(bytes);
@@ -62,6 +72,7 @@ void Memo::loadIfExists(const QString& storedPath) {
         load(storedPath);
     } else {
         lines_.clear();
+        oddByte_.clear();
         encoding_ = Encoding::Ansi;
     }
 }
@@ -79,12 +90,12 @@ void Memo::save(const QString& storedPath) const {
             break;
         case Encoding::Utf16LE: {
             QStringEncoder encoder(QStringEncoder::Utf16LE);
-            bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text));
+            bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text)) + oddByte_;
             break;
         }
         case Encoding::Utf16BE: {
             QStringEncoder encoder(QStringEncoder::Utf16BE);
-            bytes = QByteArray("\xFE\xFF", 2) + QByteArray(encoder(text));
+            bytes = QByteArray("\xFE\xFF", 2) + QByteArray(encoder(text)) + oddByte_;
             break;
         }
     }

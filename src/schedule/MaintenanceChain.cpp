@@ -290,6 +290,7 @@ void MaintenanceChain::orderStationSchedule() {
         std::vector<KlientTiming> lost;
         keepOutstandingRuns(now, lost);
         // Handed back before the write: they are in no schedule written from here on.
+        handOverLostRuns(lost);
         lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
     }
     const ScheduleTable& ordered = settings.prepisShodne ? collapseSameTimes() : output_;
@@ -354,6 +355,25 @@ void MaintenanceChain::keepOutstandingRuns(double now, std::vector<KlientTiming>
     }
     sortLatestFirst(output_, count);
     output_.setCount(count);
+}
+
+void MaintenanceChain::handOverLostRuns(std::vector<KlientTiming>& lost) {
+    if (lost.empty()) return;
+    std::stable_sort(lost.begin(), lost.end(),
+                     [](const KlientTiming& a, const KlientTiming& b) { return a.POZDAT < b.POZDAT; });
+    if (host_.logLostRuns(lost)) return;
+    // Not logged: the schedule keeps them as they were, while it has slots for them.
+    int count = output_.count();
+    std::vector<KlientTiming> unkept;
+    for (const KlientTiming& run : lost) {
+        if (count < ScheduleTable::kSlots)
+            output_[++count] = run;
+        else
+            unkept.push_back(run);
+    }
+    sortLatestFirst(output_, count);
+    output_.setCount(count);
+    lost.swap(unkept);  // with no slot left for them, they are handed back as before
 }
 
 std::vector<KlientTiming> MaintenanceChain::takeLostRuns() {

@@ -19,6 +19,14 @@ class ChainHost : public StationFileHost {
 public:
     // The Play loop runs (the Play button is disabled and visible).
     virtual bool playRunning() const = 0;
+    // The runs this refresh is taking out of the station schedule unperformed, earliest first, offered
+    // before the schedule is written without them. True: they are logged (or the host takes them later
+    // through takeLostRuns, as by default). False: the lost-run log cannot be written now, and they stay
+    // in the station schedule, to be offered again by the next refresh.
+    virtual bool logLostRuns(const std::vector<KlientTiming>& runs) {
+        (void)runs;
+        return true;
+    }
 };
 
 // The settings one chain works with, fixed by the main window at start-up (the check boxes may
@@ -56,7 +64,8 @@ struct ChainSettings {
 // - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
 //   and the station schedule stays as it is.
 // No run of a station that performs its runs goes without a trace: a run of the old station schedule
-// that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost.
+// that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost;
+// one the host cannot log stays in it too.
 // The files are copied, read and replaced through StationFile, whose waits end after kFileWaitPauses.
 //
 // The files the chain keeps (this station's entered timings, the merged file, the station schedule) are
@@ -109,6 +118,8 @@ private:
     // The station schedule as it was before Konverze replaces it, and its runs that the new one lacks.
     void rememberOutstandingRuns(const QString& schedule);
     void keepOutstandingRuns(double now, std::vector<KlientTiming>& lost);
+    // Offers the lost runs to the host; those it cannot log are kept in output_ instead.
+    void handOverLostRuns(std::vector<KlientTiming>& lost);
 
     const Clock& clock_;
     ChainHost& host_;
