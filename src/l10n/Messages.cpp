@@ -458,11 +458,6 @@ constexpr Message kCatalogue[] = {
       u"Die E-Mail-Adresse konnte nicht an das E-Mail-Programm übergeben werden.",
       u"E-postadressen kunde inte lämnas till e-postprogrammet.",
       u"Не удалось передать адрес электронной почты почтовой программе."}},
-    {9524,
-     {u"Záznam provedených terapií nelze zapsat.", u"The log of performed therapies could not be written.",
-      u"Das Protokoll der durchgeführten Therapien konnte nicht geschrieben werden.",
-      u"Loggen över genomförda terapier kunde inte skrivas.",
-      u"Не удалось записать журнал проведённых терапий."}},
 };
 
 static_assert(std::ranges::is_sorted(kCatalogue, std::ranges::less{}, &Message::number),

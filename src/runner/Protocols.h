@@ -28,7 +28,6 @@ inline constexpr int kRunLogNotWrittenMessage = 9521;
 // nothing about the run.
 inline constexpr int kSummaryNotWrittenNoRunMessage = 9522;
 inline constexpr int kHandOffFailedNoRunMessage = 9523;
-inline constexpr int kRunLogNotWrittenNoRunMessage = 9524;
 // The wish memo holds this many lines.
 inline constexpr int kWishLines = 23;
 

@@ -420,26 +420,21 @@ void Runner::performRun(const QString& schedule) {
                     [&] { EmailHandoff::handOff(email, *services.launcher, [this] { CasovacSleep(); }); });
     }
 
-    const qsizetype unwrittenBefore = unwrittenRunLog_.size();
-    if (St::exists(files::kDaSTmr)) writeRunLog(listLine(run, services.format));
-
     // A refresh since the loop read the schedule has rebuilt it, keeping the runs that are due and not
     // yet performed, this one too; the loop's own table is then out of date and the run is taken out of
     // the schedule as it now is.
-    try {
-        if (!RefreshNacti) {
-            run.clear();
-            KlientSznPlay.setCount(pcEe - 1);
-            writeScheduleFile(schedule, KlientSznPlay);
-        } else {
-            const KlientTiming performed = run;
-            removePerformedRun(schedule, performed);
-        }
-    } catch (...) {
-        // The run stays in the schedule and does not take place now: no line tells that it did.
-        while (unwrittenRunLog_.size() > unwrittenBefore) unwrittenRunLog_.removeLast();
-        throw;
+    // The run log tells of the run once it is out of the schedule, so that a run the loop gives up on
+    // (its schedule cannot be written) is never logged as performed.
+    const QString logLine = listLine(run, services.format);
+    if (!RefreshNacti) {
+        run.clear();
+        KlientSznPlay.setCount(pcEe - 1);
+        writeScheduleFile(schedule, KlientSznPlay);
+    } else {
+        const KlientTiming performed = run;
+        removePerformedRun(schedule, performed);
     }
+    if (St::exists(files::kDaSTmr)) writeRunLog(logLine);
 
     JeTiming = false;
     Z_Timer = true;
@@ -530,8 +525,6 @@ void Runner::showHeldNotices(bool runGoesAhead) {
                 message = protocols::kSummaryNotWrittenNoRunMessage;
             else if (message == EmailHandoff::kHandOffFailedMessage)
                 message = protocols::kHandOffFailedNoRunMessage;
-            else if (message == protocols::kRunLogNotWrittenMessage)
-                message = protocols::kRunLogNotWrittenNoRunMessage;
         }
         notice(message, detail);
     }

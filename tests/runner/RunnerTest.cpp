@@ -287,9 +287,9 @@ TEST(DiskFull, ARunLogThatCannotBeWrittenNeverStopsTheLoop) {
     EXPECT_TRUE(lines[1].contains(QStringLiteral("Second")));
 }
 
-// The loop is abandoned before the run (its schedule cannot be written): the notices of what failed on
-// the way promise no therapy, and no line tells of the run, which stays in the schedule and is performed
-// by the next Play.
+// The loop is abandoned before the run (its schedule cannot be written): the notice of what failed on
+// the way promises no therapy, and no line of the run log tells of the run, which stays in the schedule
+// and is performed by the next Play.
 TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
     const double now = dayCount(2024, 3, 14, 10, 0);
     Logic l(now);
@@ -309,9 +309,9 @@ TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
     }
     const int language = l.runner->Languagem;
     EXPECT_EQ(l.dialogs.notices,
-              (QStringList{noticeOf(protocols::kHandOffFailedNoRunMessage, address, language),
-                           noticeOf(protocols::kRunLogNotWrittenNoRunMessage, runLog, language)}));
+              QStringList{noticeOf(protocols::kHandOffFailedNoRunMessage, address, language)});
     EXPECT_EQ(readTable(kK0).count(), 1);
+    EXPECT_TRUE(memoOf(runLog).lines().isEmpty());  // no line tells of a run that did not take place
 
     l.host.shown.clear();
     l.runner->Play();
