@@ -195,7 +195,8 @@ ClientCard::ImportResult ClientCard::Import() {
     ImportResult result = ImportResult::Failed;
     try {
         const QString handOver = files::privatePath(files::kDatQData);
-        if (!deleteFile(handOver)) throw FileError(handOver, u"the file cannot be deleted"_s);
+        if (QString reason; !deleteFile(handOver, &reason))
+            throw FileError(handOver, u"the file cannot be deleted: "_s + reason);
         launcher_.startProgram(files::kConverter);
         result = awaitConverter(handOver);
         if (result == ImportResult::Imported) {

@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "core/PrivateModes.h"
+
 namespace orvana::DriveMap {
 
 bool hasDrive(const QString& path) {
@@ -94,11 +96,11 @@ QString fromNative(const QString& nativePath) {
 
 void ensureDrive(const QString& windowsPath) {
 #ifndef Q_OS_WIN
-    if (hasDrive(windowsPath)) QDir().mkpath(driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper());
+    if (hasDrive(windowsPath)) makeFolders(driveRoot() + QLatin1Char('/') + windowsPath[0].toUpper());
     // A share, like a drive, is there before anything is put on it.
     if (isNetworkPath(windowsPath)) {
         const QStringList parts = windowsPath.mid(2).split(QLatin1Char('\\'));
-        QDir().mkpath(toNative(QStringLiteral("\\\\") + parts[0] + QLatin1Char('\\') + parts[1]));
+        makeFolders(toNative(QStringLiteral("\\\\") + parts[0] + QLatin1Char('\\') + parts[1]));
     }
 #else
     Q_UNUSED(windowsPath);

@@ -14,9 +14,11 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Reading.h"
+#include "core/PrivateModes.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -97,21 +99,36 @@ bool holdsExactly(const QString& path, const QString& native, const QByteArray& 
     return more == 0;
 }
 
-// Pushes what was written through to the disk, as a file that must outlast a power cut needs.
-bool flushToDisk(QFile& file) {
-    if (!file.flush()) return false;
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString errnoText() { return errnoText(errno); }
+
+// Why an operation on the file failed, in the platform's words. Qt leaves "Unknown error" where the
+// failing call was not its own (a flush to disk), or where it kept no reason: the system's last one then
+// says it.
+QString reasonOf(const QFileDevice& file, int error) {
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty() &&
+        file.errorString() != QStringLiteral("Unknown error"))
+        return file.errorString();
+    return error != 0 ? errnoText(error) : file.errorString();
+}
+
+// Pushes what was written through to the disk, as a file that must outlast a power cut needs. Empty
+// when it is there; otherwise why not.
+QString flushToDisk(QFile& file) {
+    errno = 0;
+    if (!file.flush()) return reasonOf(file, errno);
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+    if (_commit(file.handle()) != 0) return errnoText();
 #elif defined(Q_OS_UNIX)
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
+    if (::fsync(file.handle()) != 0) return errnoText();
 #endif
+    return QString();
 }
 
 // Writes the bytes, flushed to disk, to a new file beside `native` and returns its name. The new file's
-// name is one no file has (a link of that name included); it takes the permissions of the file it is
-// to replace, so the stations that read a shared file can read its new contents too.
+// name is one no file has (a link of that name included). It is the user's alone while it is written;
+// then it takes the permissions of the file it is to replace, so the stations that read a shared file
+// can read its new contents too. A new file that cannot be written whole (a full disk) goes at once.
 QString writeBeside(const QString& path, const QString& native, const QByteArray& bytes) {
     beforeStep(FileStep::WriteNew, path);
     const QFileInfo target(native);
@@ -120,20 +137,32 @@ QString writeBeside(const QString& path, const QString& native, const QByteArray
     for (int attempt = 0;; ++attempt) {
         file.setFileName(native + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                 QLatin1Char('0')));
+        errno = 0;
+#ifdef Q_OS_UNIX
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            ::fchmod(file.handle(), kPrivateFileMode);
+            break;
+        }
+#else
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+#endif
+        const int error = errno;
         const QFileInfo taken(file.fileName());
         if (attempt == 8 || (!taken.exists() && !taken.isSymbolicLink()))
-            throw FileError(path, file.errorString());
+            throw FileError(path, reasonOf(file, error));
     }
     const auto fail = [&](const QString& reason) {
         file.close();
         QFile::remove(file.fileName());
         throw FileError(path, reason);
     };
-    if (file.write(bytes) != bytes.size()) fail(file.errorString());
-    if (!flushToDisk(file)) fail(file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) fail(reasonOf(file, errno));
+    if (const QString reason = flushToDisk(file); !reason.isEmpty()) fail(reason);
+    errno = 0;
     file.close();
-    if (file.error() != QFileDevice::NoError) fail(file.errorString());
+    if (file.error() != QFileDevice::NoError) fail(reasonOf(file, errno));
     if (replacesFile) QFile::setPermissions(file.fileName(), target.permissions());
     return file.fileName();
 }
@@ -169,19 +198,26 @@ bool renameOver(const QString& path, const QString& from, const QString& native)
 }
 
 #ifdef Q_OS_UNIX
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-// Opens the file for writing from its start, created when missing; a link at its name is removed
-// first and the file made in its place.
+// Opens the file for writing from its start; a file that is there keeps its mode, a missing one is made
+// the user's alone. A link at its name is removed first and the file made in its place.
 int openForOverwrite(const QString& path, const QString& native) {
     const QByteArray name = QFile::encodeName(native);
-    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == ELOOP) {
-        ::unlink(name.constData());
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+        if (fd >= 0) {
+            ::fchmod(fd, kPrivateFileMode);
+            return fd;
+        }
+        if (errno != EEXIST) break;
+        fd = ::open(name.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) return fd;
+        if (errno == ELOOP)
+            ::unlink(name.constData());
+        else if (errno != ENOENT)  // ENOENT: gone meanwhile, made anew
+            break;
     }
-    if (fd < 0) throw FileError(path, errnoText());
-    return fd;
+    throw FileError(path, errnoText());
 }
 
 void writeAll(int fd, const char* data, qint64 size, const QString& path) {
@@ -223,16 +259,20 @@ bool plainFileExists(const QString& path) { return isPlainFileAt(DriveMap::toNat
 
 bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(path)).isDir(); }
 
-bool deleteFile(const QString& path) {
+bool deleteFile(const QString& path, QString* reason) {
     const QString native = DriveMap::toNative(path);
     if (!QFileInfo::exists(native) && !isLinkAt(native)) return true;
     try {
         beforeStep(FileStep::Delete, path);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        if (reason) *reason = error.reason();
         return false;  // a file that stays, as the tests' probe makes it stay
     }
-    QFile::remove(native);
-    return !QFileInfo::exists(native) && !isLinkAt(native);
+    QFile file(native);
+    const bool removed = file.remove();
+    const bool gone = !QFileInfo::exists(native) && !isLinkAt(native);
+    if (!gone && reason) *reason = removed ? QStringLiteral("the file is still there") : file.errorString();
+    return gone;
 }
 
 void copyFile(const QString& from, const QString& to) {
@@ -284,13 +324,16 @@ void overwriteWholeFile(const QString& path, const QByteArray& bytes) {
     removeLinkAt(native);
     QFile file(native);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileError(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !flushToDisk(file)) throw FileError(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) throw FileError(path, reasonOf(file, errno));
+    if (const QString reason = flushToDisk(file); !reason.isEmpty()) throw FileError(path, reason);
     file.close();
-    if (file.error() != QFileDevice::NoError) throw FileError(path, file.errorString());
+    if (file.error() != QFileDevice::NoError) throw FileError(path, reasonOf(file, errno));
 #endif
 }
 
-void copyToScratchFile(const QString& from, const QString& to) {
+namespace {
+
+void copyScratch(const QString& from, const QString& to) {
     beforeStep(FileStep::ScratchCopy, to);
     DriveMap::ensureDrive(to);
     const QString native = DriveMap::toNative(to);
@@ -342,6 +385,20 @@ void copyToScratchFile(const QString& from, const QString& to) {
     file.close();
     if (file.error() != QFileDevice::NoError) throw FileError(to, file.errorString());
 #endif
+}
+
+}  // namespace
+
+void copyToScratchFile(const QString& from, const QString& to) {
+    try {
+        copyScratch(from, to);
+    } catch (const FileError&) {
+        // What a full disk let through is no copy of the file and only takes the space the next write
+        // needs: it goes at once, with the step that failed.
+        const QString native = DriveMap::toNative(to);
+        if (isPlainFileAt(native) || isLinkAt(native)) QFile::remove(native);
+        throw;
+    }
 }
 
 void setRenameRefusalForTests(std::function<bool(const QString& storedPath)> refuse) {

@@ -19,8 +19,8 @@ bool plainFileExists(const QString& path);
 // True only for a folder.
 bool folderExists(const QString& path);
 // Deletes the file when it exists (a link at its name: the link, never its target); true when it is gone
-// afterwards.
-bool deleteFile(const QString& path);
+// afterwards. Otherwise `reason` (when given) says why, in the platform's words.
+bool deleteFile(const QString& path, QString* reason = nullptr);
 // Copies with overwrite; throws FileError when the copy cannot be made.
 void copyFile(const QString& from, const QString& to);
 // The whole of a plain file (see readPlainFile), at most readLimits::kAnyFile bytes.
@@ -41,7 +41,8 @@ enum class Replacement {
     RenameRefused,  // the new file could not be renamed over the old one, which stays as it was
 };
 
-// Every writer below keeps what it writes inside the folder it names: a symbolic link standing at the
+// A file the writers below create is the user's alone (see PrivateModes.h); one they replace keeps its
+// mode. Every writer below keeps what it writes inside the folder it names: a symbolic link standing at the
 // file's own name is replaced by the file and never followed, so its target, wherever it lies, is neither
 // created nor changed. Links among the folders of the path (a timing folder that leads to a network
 // mount) are followed as usual.
@@ -59,7 +60,8 @@ void writeWholeFile(const QString& path, const QByteArray& bytes);
 // that cannot be replaced by a rename.
 void overwriteWholeFile(const QString& path, const QByteArray& bytes);
 // Creates or truncates `to` and copies the bytes of `from` into it without flushing them to disk: for a
-// short-lived local scratch copy. Throws FileError when the copy cannot be made whole.
+// short-lived local scratch copy. Throws FileError when the copy cannot be made whole; what was copied
+// until then is removed first, so a full disk is not kept full by a useless part of a copy.
 void copyToScratchFile(const QString& from, const QString& to);
 
 // For tests: a rename over an existing file whose stored path `refuse` accepts fails, as a network share

@@ -36,26 +36,37 @@ QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& r
     return decoder(rest);
 }
 
+// The UTF-16 text after the mark; a last byte without its pair goes to `oddByte`.
+QString decodeUtf16(QStringConverter::Encoding encoding, QByteArray rest, QByteArray& oddByte) {
+    if (rest.size() % 2 != 0) {
+        oddByte = rest.right(1);
+        rest.chop(1);
+    }
+    return decodeAfterMark(encoding, rest);
+}
+
 }  // namespace
 
 void Memo::load(const QString& storedPath, qint64 limit) {
     const QByteArray bytes = readPlainFile(storedPath, limit);
     Encoding encoding = Encoding::Ansi;
     QString text;
+    QByteArray oddByte;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding = Encoding::Utf8;
         text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         encoding = Encoding::Utf16LE;
-        text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
+        text = decodeUtf16(QStringConverter::Utf16LE, bytes.mid(2), oddByte);
     } else if (bytes.startsWith("\xFE\xFF")) {
         encoding = Encoding::Utf16BE;
-        text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
+        text = decodeUtf16(QStringConverter::Utf16BE, bytes.mid(2), oddByte);
     } else {
         text = Windows1250::decode(bytes);
     }
     requireText(storedPath, text);
     encoding_ = encoding;
+    oddByte_ = oddByte;
     lines_ = splitLines(text);
 }
 
@@ -64,6 +75,7 @@ void Memo::loadIfExists(const QString& storedPath, qint64 limit) {
         load(storedPath, limit);
     } else {
         lines_.clear();
+        oddByte_.clear();
         encoding_ = Encoding::Ansi;
     }
 }
@@ -81,12 +93,12 @@ void Memo::save(const QString& storedPath) const {
             break;
         case Encoding::Utf16LE: {
             QStringEncoder encoder(QStringEncoder::Utf16LE);
-            bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text));
+            bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text)) + oddByte_;
             break;
         }
         case Encoding::Utf16BE: {
             QStringEncoder encoder(QStringEncoder::Utf16BE);
-            bytes = QByteArray("\xFE\xFF", 2) + QByteArray(encoder(text));
+            bytes = QByteArray("\xFE\xFF", 2) + QByteArray(encoder(text)) + oddByte_;
             break;
         }
     }

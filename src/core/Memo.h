@@ -14,7 +14,10 @@ class Memo {
 public:
     enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        oddByte_.clear();
+    }
     // Replaces the lines by the file's; throws FileError when it cannot be read, and ReadRefused for a
     // file larger than `limit` bytes, no plain file, or one holding no text. A refused file leaves the
     // memo as it was.
@@ -35,6 +38,9 @@ public:
 private:
     QStringList lines_;
     Encoding encoding_ = Encoding::Ansi;
+    // A UTF-16 file whose byte count is odd ends in half a character, which no line can hold: it is
+    // kept as it was read and written back at the end, so that saving never shortens what was there.
+    QByteArray oddByte_;
 };
 
 }  // namespace orvana

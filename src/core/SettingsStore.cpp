@@ -8,6 +8,7 @@
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/Reading.h"
+#include "core/PrivateModes.h"
 #include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
 
@@ -26,7 +27,8 @@ void createMarker(const QString& nameOrPath) { writeWholeFile(path(nameOrPath), 
 
 void remove(const QString& nameOrPath) {
     const QString p = path(nameOrPath);
-    if (!deleteFile(p)) throw FileError(p, QStringLiteral("the file cannot be deleted"));
+    QString reason;
+    if (!deleteFile(p, &reason)) throw FileError(p, QStringLiteral("the file cannot be deleted: ") + reason);
 }
 
 namespace {
@@ -87,9 +89,9 @@ QString normaliseFolder(QString p) {
 void createFolder(const QString& storedPath) {
     DriveMap::ensureDrive(storedPath);
     const QString native = DriveMap::toNative(storedPath);
-    if (QFileInfo(native).isDir()) return;
-    QDir dir;
-    if (!dir.mkdir(native)) throw FileError(storedPath, QStringLiteral("the folder cannot be created"));
+    QString reason;
+    if (!makeFolder(native, &reason))
+        throw FileError(storedPath, QStringLiteral("the folder cannot be created: ") + reason);
 }
 
 QString readLineOr(const QString& nameOrPath, const QString& fallback) {

@@ -460,6 +460,41 @@ constexpr Message kCatalogue[] = {
       u"arbeta i fönstret som är öppet.",
       u"Orvana Timing уже работает для этой станции. Этот повторный запуск завершается, ничего не меняя; "
       u"работайте, пожалуйста, в открытом окне."}},
+    // A log that could not be written (a full disk): what became of the runs, said once it is so. The file
+    // and the platform's reason follow on a line of their own.
+    {9520,
+     {u"Ztracená data nelze zapsat. Zmeškané terapie zůstávají v rozvrhu této stanice a do ztracených dat "
+      u"se zapíší, jakmile to půjde.",
+      u"The lost data could not be written. The missed therapies stay in this station's schedule and are "
+      u"written to the lost data as soon as it can be written.",
+      u"Die verlorenen Daten konnten nicht geschrieben werden. Die versäumten Therapien bleiben im Zeitplan "
+      u"dieser Station und werden in die verlorenen Daten geschrieben, sobald dies möglich ist.",
+      u"Förlorade data kunde inte skrivas. De missade terapierna finns kvar i stationens schema och skrivs "
+      u"till förlorade data så snart det går.",
+      u"Не удалось записать потерянные данные. Пропущенные терапии остаются в расписании этой станции и "
+      u"будут записаны в потерянные данные, как только это станет возможно."}},
+    {9521,
+     {u"Záznam provedených terapií nelze zapsat. Terapie probíhá; její záznam se zapíše s dalším záznamem, "
+      u"který zapsat půjde.",
+      u"The log of performed therapies could not be written. The therapy is under way; its entry is written "
+      u"with the next entry that can be written.",
+      u"Das Protokoll der durchgeführten Therapien konnte nicht geschrieben werden. Die Therapie läuft; ihr "
+      u"Eintrag wird mit dem nächsten Eintrag geschrieben, der sich schreiben lässt.",
+      u"Loggen över genomförda terapier kunde inte skrivas. Terapin pågår; dess post skrivs med nästa post "
+      u"som kan skrivas.",
+      u"Не удалось записать журнал проведённых терапий. Терапия идёт; её запись будет сделана вместе со "
+      u"следующей записью, которую удастся записать."}},
+    // A side product failed before a run that then did not take place: nothing is promised about the run.
+    {9522,
+     {u"Souhrnný protokol klienta nelze zapsat.", u"The client's protocol summary could not be written.",
+      u"Das Protokoll des Klienten konnte nicht geschrieben werden.",
+      u"Klientens protokoll kunde inte skrivas.", u"Не удалось записать протокол клиента."}},
+    {9523,
+     {u"E-mailovou adresu nelze předat poštovnímu programu.",
+      u"The e-mail address could not be handed to the mailer.",
+      u"Die E-Mail-Adresse konnte nicht an das E-Mail-Programm übergeben werden.",
+      u"E-postadressen kunde inte lämnas till e-postprogrammet.",
+      u"Не удалось передать адрес электронной почты почтовой программе."}},
     // Files the program refuses to read: reasons, shown after the file's name or within 9222, 9223, 9544.
     {9540,
      {u"nejde o obyčejný soubor, ale o složku, rouru nebo zařízení",

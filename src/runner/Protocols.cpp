@@ -113,10 +113,12 @@ void appendSummaryEntry(Memo& memo, const QString& stem, const QString& clientFo
     copyFile(work, summary);
 }
 
-void appendRunLog(Memo& memo, const QString& line) {
+void appendRunLog(Memo& memo, const QString& line) { appendRunLog(memo, QStringList{line}); }
+
+void appendRunLog(Memo& memo, const QStringList& lines) {
     const QString path = files::dataPath(files::kRunLog);
     memo.loadIfExists(path);
-    memo.add(line);
+    for (const QString& line : lines) memo.add(line);
     memo.save(path);
 }
 

@@ -20,6 +20,14 @@ inline const QString kLostPrefix =
 // The notices that a protocol summary could not be written: for a performed run and for a lost one.
 inline constexpr int kSummaryNotWrittenMessage = 9100;
 inline constexpr int kLostSummaryNotWrittenMessage = 9101;
+// The notices that a log could not be written: the lost-run log (the runs stay in the station schedule)
+// and the run log while a run goes ahead (its line waits for the next write).
+inline constexpr int kLostRunLogNotWrittenMessage = 9520;
+inline constexpr int kRunLogNotWrittenMessage = 9521;
+// The notices of side products that failed before a run that then did not take place: they promise
+// nothing about the run.
+inline constexpr int kSummaryNotWrittenNoRunMessage = 9522;
+inline constexpr int kHandOffFailedNoRunMessage = 9523;
 // The wish memo holds this many lines.
 inline constexpr int kWishLines = 23;
 
@@ -63,6 +71,8 @@ void appendSummaryEntry(Memo& memo, const QString& stem, const QString& clientFo
 
 // Appends one line to the run log DataTiming.txt through the memo (the file is created when missing).
 void appendRunLog(Memo& memo, const QString& line);
+// Appends the lines, in their order, the same way.
+void appendRunLog(Memo& memo, const QStringList& lines);
 
 // The lost-run log: the old lines of Lost_DataTiming.txt (none when it is missing) are loaded into
 // `memo`; saveLostRunLog writes the memo back whole.

@@ -194,28 +194,33 @@ void Runner::prepareFiles() {
     }
 }
 
-// A damaged station schedule holds no runs to log; the first refresh rebuilds it.
+// A damaged station schedule holds no runs to log; the first refresh rebuilds it. The log is written
+// first and the lost-run protocols only then, so that what they say ("in the lost data") is so. A log that
+// cannot be written (a full disk) does not stop start-up: the runs stay in the station schedule, and the
+// refreshes log them once it can be written.
 void Runner::lostRunPass(const QString& schedule) {
     if (!startup::readScheduleForLostRuns(schedule, KlientSzn, services.clock->now(), Languagem,
                                           [this](const QString& text) { showMessage(text); }))
         return;
-    protocols::loadLostRunLog(MemodataMinula);
     const double now = services.clock->now();
-    const bool summaries = St::exists(files::kProtokolSUMA);
+    std::vector<KlientTiming> due;
+    std::vector<int> dueSlots;
     for (int i = std::clamp(KlientSzn.count(), 0, ScheduleTable::kSlots); i >= 1; --i) {
-        const KlientTiming& run = KlientSzn[i];
-        if (!(run.POZDAT <= now)) continue;  // a later run, or no time at all
-        MemodataMinula.add(listLine(run, services.format));
-        prenoscislo = i;
-        if (summaries) {
-            PRSAdresaProtAktt = run.adresaAkt.text();
-            PRSAdresaProtDirPod = run.pozn.text();
-            ProcolSUMprintZtrata();
-        }
+        if (!(KlientSzn[i].POZDAT <= now)) continue;  // a later run, or no time at all
+        due.push_back(KlientSzn[i]);
+        dueSlots.push_back(i);
     }
-    protocols::saveLostRunLog(MemodataMinula);
+    if (!writeLostRunLog(due)) return;
     // The refreshes take these out of the schedule without logging them again.
     lostRunsLoggedUntil = now;
+    if (!St::exists(files::kProtokolSUMA)) return;
+    for (const int slot : dueSlots) {
+        const KlientTiming& run = KlientSzn[slot];
+        prenoscislo = slot;
+        PRSAdresaProtAktt = run.adresaAkt.text();
+        PRSAdresaProtDirPod = run.pozn.text();
+        ProcolSUMprintZtrata();
+    }
 }
 
 // --- refresh ---
@@ -242,10 +247,12 @@ void Runner::NaCtiData() {
         try {
             chain.run();
         } catch (...) {
-            logLostRuns(chain.takeLostRuns());
+            finishLostRuns(chain.takeLostRuns());
             throw;
         }
-        logLostRuns(chain.takeLostRuns());
+        finishLostRuns(chain.takeLostRuns());
+        // The station schedule is written without the runs logged on the way.
+        loggedLostRuns_.clear();
         CasovacSleep();
 
         host_.clearRuns();
@@ -300,15 +307,49 @@ void Runner::clockTick() {
     }
 }
 
-// Runs that a refresh took out of the station schedule unperformed go to the lost-run log, and to their
-// lost-run protocols, as start-up's pass writes those it finds.
-void Runner::logLostRuns(const std::vector<KlientTiming>& runs) {
-    if (runs.empty()) return;
-    protocols::loadLostRunLog(MemodataMinula);
-    for (const KlientTiming& run : runs) MemodataMinula.add(listLine(run, services.format));
-    protocols::saveLostRunLog(MemodataMinula);
-    if (!St::exists(files::kProtokolSUMA)) return;
+// Runs that a refresh takes out of the station schedule unperformed go to the lost-run log before the
+// schedule is written without them, and to their lost-run protocols after the refresh, as start-up's
+// pass writes those it finds.
+bool Runner::logLostRuns(const std::vector<KlientTiming>& runs) {
+    std::vector<KlientTiming> fresh;
     for (const KlientTiming& run : runs) {
+        const bool logged = std::any_of(loggedLostRuns_.begin(), loggedLostRuns_.end(),
+                                        [&](const KlientTiming& done) { return sameTiming(done, run); });
+        if (!logged) fresh.push_back(run);
+    }
+    if (fresh.empty()) return true;
+    if (!writeLostRunLog(fresh)) return false;
+    loggedLostRuns_.insert(loggedLostRuns_.end(), fresh.begin(), fresh.end());
+    lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), fresh.begin(), fresh.end());
+    return true;
+}
+
+bool Runner::writeLostRunLog(const std::vector<KlientTiming>& runs) {
+    try {
+        protocols::loadLostRunLog(MemodataMinula);
+        for (const KlientTiming& run : runs) MemodataMinula.add(listLine(run, services.format));
+        protocols::saveLostRunLog(MemodataMinula);
+        return true;
+    } catch (const FileError& e) {
+        notice(protocols::kLostRunLogNotWrittenMessage, fileErrorText(e, Languagem));
+        return false;
+    }
+}
+
+void Runner::finishLostRuns(const std::vector<KlientTiming>& runs) {
+    // Runs handed back without having been offered first (the schedule had no slot to keep them in).
+    std::vector<KlientTiming> unlogged;
+    for (const KlientTiming& run : runs) {
+        const bool logged = std::any_of(loggedLostRuns_.begin(), loggedLostRuns_.end(),
+                                        [&](const KlientTiming& done) { return sameTiming(done, run); });
+        if (!logged) unlogged.push_back(run);
+    }
+    if (!unlogged.empty() && writeLostRunLog(unlogged))
+        lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), unlogged.begin(), unlogged.end());
+    std::vector<KlientTiming> due;
+    due.swap(lostRunProtocolsDue_);
+    if (due.empty() || !St::exists(files::kProtokolSUMA)) return;
+    for (const KlientTiming& run : due) {
         PRSAdresaProtAktt = run.adresaAkt.text();
         PRSAdresaProtDirPod = run.pozn.text();
         writeLostRunProtocol(run);
@@ -365,6 +406,7 @@ void Runner::Play() {
     } catch (...) {
         // The loop is abandoned: nothing is due or running any more. The window's guard shows the
         // error and returns the buttons to idle.
+        showHeldNotices(false);
         loopPerforming = false;
         JeTiming = false;
         Z_Timer = false;
@@ -382,6 +424,7 @@ void Runner::Play() {
 // The run of slot pcEe is due: names, protocol, e-mail hand-off, run log, out of the schedule, display.
 void Runner::performRun(const QString& schedule) {
     KlientTiming& run = KlientSznPlay[pcEe];
+    holdNotices_ = true;
     MemoWishPrint();
     host_.showRunNames(&run);
 
@@ -404,11 +447,12 @@ void Runner::performRun(const QString& schedule) {
         });
     }
 
-    if (St::exists(files::kDaSTmr)) protocols::appendRunLog(TimingDataMemo, listLine(run, services.format));
-
     // A refresh since the loop read the schedule has rebuilt it, keeping the runs that are due and not
     // yet performed, this one too; the loop's own table is then out of date and the run is taken out of
     // the schedule as it now is.
+    // The run log tells of the run once it is out of the schedule, so that a run the loop gives up on
+    // (its schedule cannot be written) is never logged as performed.
+    const QString logLine = listLine(run, services.format);
     if (!RefreshNacti) {
         run.clear();
         KlientSznPlay.setCount(pcEe - 1);
@@ -417,10 +461,12 @@ void Runner::performRun(const QString& schedule) {
         const KlientTiming performed = run;
         removePerformedRun(schedule, performed);
     }
+    if (St::exists(files::kDaSTmr)) writeRunLog(logLine);
 
     JeTiming = false;
     Z_Timer = true;
     host_.startRunDisplay();
+    showHeldNotices(true);
 
     while (host_.stopEnabled() && Z_Timer) CasovacSleep();
 
@@ -485,8 +531,39 @@ void Runner::sideProduct(int message, const std::function<void()>& op) {
     try {
         op();
     } catch (const FileError& e) {
-        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') +
-                                 fileErrorText(e, Languagem));
+        notice(message, fileErrorText(e, Languagem));
+    }
+}
+
+void Runner::notice(int message, const QString& detail) {
+    if (holdNotices_)
+        heldNotices_.emplace_back(message, detail);
+    else
+        services.dialogs->notice(FATisk(message, Languagem) + QLatin1Char('\n') + detail);
+}
+
+void Runner::showHeldNotices(bool runGoesAhead) {
+    holdNotices_ = false;
+    std::vector<std::pair<int, QString>> held;
+    held.swap(heldNotices_);
+    for (auto [message, detail] : held) {
+        if (!runGoesAhead) {
+            if (message == protocols::kSummaryNotWrittenMessage)
+                message = protocols::kSummaryNotWrittenNoRunMessage;
+            else if (message == EmailHandoff::kHandOffFailedMessage)
+                message = protocols::kHandOffFailedNoRunMessage;
+        }
+        notice(message, detail);
+    }
+}
+
+void Runner::writeRunLog(const QString& line) {
+    unwrittenRunLog_.append(line);
+    try {
+        protocols::appendRunLog(TimingDataMemo, unwrittenRunLog_);
+        unwrittenRunLog_.clear();
+    } catch (const FileError& e) {
+        notice(protocols::kRunLogNotWrittenMessage, fileErrorText(e, Languagem));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/KlientTiming.h"
@@ -128,6 +129,9 @@ public:
     // A message box; while the Play loop performs runs, a box that does not hold it up.
     void showMessage(const QString& text) override;
     bool playRunning() const override { return host_.playPressed(); }
+    // Writes the lost runs to the lost-run log before the refresh drops them; one that cannot be
+    // written is a notice, and the runs stay in the station schedule.
+    bool logLostRuns(const std::vector<KlientTiming>& runs) override;
 
     // The Play loop is on: messages then go into boxes that do not stop it.
     bool playLoopOn() const { return host_.stopEnabled(); }
@@ -191,9 +195,20 @@ private:
     // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not
     // block, headed by catalogue message `message`; the run goes on.
     void sideProduct(int message, const std::function<void()>& op);
+    // A notice headed by catalogue message `message`. While a run is being started it waits until the
+    // run is under way (or has been given up), so that it never tells of a run that does not take place.
+    void notice(int message, const QString& detail);
+    // Shows the notices held while the run was started; `runGoesAhead` false: the loop was abandoned
+    // before the run, and the notices say only what failed.
+    void showHeldNotices(bool runGoesAhead);
     void writeLostRunProtocol(const KlientTiming& run);
-    // Writes runs that a refresh took out of the station schedule unperformed to the lost-run log.
-    void logLostRuns(const std::vector<KlientTiming>& runs);
+    // Appends the runs to the lost-run log; false (and a notice) when it cannot be written.
+    bool writeLostRunLog(const std::vector<KlientTiming>& runs);
+    // After a refresh: the runs it took out of the station schedule unperformed get their lost-run
+    // protocols (and their log lines, where the refresh could not offer them first).
+    void finishLostRuns(const std::vector<KlientTiming>& runs);
+    // Appends a performed run's line to the run log, after the lines that could not be written before.
+    void writeRunLog(const QString& line);
     // A refresh has rebuilt the station schedule while the loop was starting `run`: the loop takes the
     // run out of the schedule as it now is.
     void removePerformedRun(const QString& schedule, const KlientTiming& run);
@@ -207,6 +222,15 @@ private:
 
     RunnerHost& host_;
     damage::ReportedOnce reportedDamage_;
+    // Lines of performed runs that the run log could not take yet, oldest first.
+    QStringList unwrittenRunLog_;
+    // Notices held while a run is being started (message number, detail).
+    bool holdNotices_ = false;
+    std::vector<std::pair<int, QString>> heldNotices_;
+    // Lost runs logged by the running refresh, whose schedule may yet fail to be written: offered again,
+    // they are not logged twice. Their protocols are written once the refresh has ended.
+    std::vector<KlientTiming> loggedLostRuns_;
+    std::vector<KlientTiming> lostRunProtocolsDue_;
     std::vector<std::function<void()>> whenRefreshed_;
     std::unique_ptr<PumpTimer> whenRefreshedTimer_;
 };

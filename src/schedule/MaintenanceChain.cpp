@@ -571,6 +571,7 @@ void MaintenanceChain::finishStationSchedule(const ScheduleTable& runs, std::uin
         std::vector<KlientTiming> lost;
         result = &keepOutstandingRuns(*old, runs, now, lost);
         // Handed back before the write: they are in no schedule written from here on.
+        result = &handOverLostRuns(*result, lost);
         lostRuns_.insert(lostRuns_.end(), lost.begin(), lost.end());
     }
     const bool added = result != &runs;
@@ -642,6 +643,28 @@ const ScheduleTable& MaintenanceChain::keepOutstandingRuns(const ScheduleTable& 
     }
     sortLatestFirst(output_, count);
     output_.setCount(count);
+    return output_;
+}
+
+const ScheduleTable& MaintenanceChain::handOverLostRuns(const ScheduleTable& runs,
+                                                        std::vector<KlientTiming>& lost) {
+    if (lost.empty()) return runs;
+    std::stable_sort(lost.begin(), lost.end(),
+                     [](const KlientTiming& a, const KlientTiming& b) { return a.POZDAT < b.POZDAT; });
+    if (host_.logLostRuns(lost)) return runs;
+    // Not logged: the schedule keeps them as they were, while it has slots for them.
+    if (&runs != &output_) output_ = runs;
+    int count = output_.count();
+    std::vector<KlientTiming> unkept;
+    for (const KlientTiming& run : lost) {
+        if (count < ScheduleTable::kSlots)
+            output_[++count] = run;
+        else
+            unkept.push_back(run);
+    }
+    sortLatestFirst(output_, count);
+    output_.setCount(count);
+    lost.swap(unkept);  // with no slot left for them, they are handed back as before
     return output_;
 }
 

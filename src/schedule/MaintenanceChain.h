@@ -22,6 +22,14 @@ class ChainHost : public StationFileHost {
 public:
     // The Play loop runs (the Play button is disabled and visible).
     virtual bool playRunning() const = 0;
+    // The runs this refresh is taking out of the station schedule unperformed, earliest first, offered
+    // before the schedule is written without them. True: they are logged (or the host takes them later
+    // through takeLostRuns, as by default). False: the lost-run log cannot be written now, and they stay
+    // in the station schedule, to be offered again by the next refresh.
+    virtual bool logLostRuns(const std::vector<KlientTiming>& runs) {
+        (void)runs;
+        return true;
+    }
 };
 
 // The settings one chain works with, fixed by the main window at start-up (the check boxes may
@@ -59,7 +67,8 @@ struct ChainSettings {
 // - the merged file missing at Seradit ("Error SUM 1") or at Konverze ("Error SUM 2"): the chain stops
 //   and the station schedule stays as it is.
 // No run of a station that performs its runs goes without a trace: a run of the old station schedule
-// that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost.
+// that the new one lacks stays in it (not yet due, or due within the reserve) or is handed back as lost;
+// one the host cannot log stays in it too.
 // The files are copied, read and replaced through StationFile, whose waits end after kFileWaitPauses.
 //
 // The files the chain keeps (this station's entered timings, the merged file, the station schedule) are
@@ -210,6 +219,9 @@ private:
     // it differs.
     void adopt(ScheduleTable& kept, std::uint64_t& keptGeneration, const ScheduleTable& table);
     void forgetAll();
+    // Offers the lost runs to the host; those it cannot log stay in the schedule: `runs` with them added
+    // (in output_), or `runs` itself when there are none to keep.
+    const ScheduleTable& handOverLostRuns(const ScheduleTable& runs, std::vector<KlientTiming>& lost);
 
     const Clock& clock_;
     ChainHost& host_;

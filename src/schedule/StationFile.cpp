@@ -22,13 +22,20 @@ void StationFile::show(const QString& text) {
     if (!text.isEmpty()) host_.showMessage(text);
 }
 
+// The fixed text stays as it is; the file and the platform's reason follow it on a line of their own.
+void StationFile::showWithReason(const QString& text) {
+    if (text.isEmpty()) return;
+    host_.showMessage(lastFailure_.isEmpty() ? text : text + QLatin1Char('\n') + lastFailure_);
+}
+
 StationRead StationFile::ReadStationFile(const QString& path, const StationFileTexts& texts,
                                          ScheduleTable& table, bool keepDamaged,
                                          const std::function<void()>& afterCopy) {
     StationRead read;
     // A file that is not there at all cannot be copied: the same as a copy that never appears.
+    lastFailure_.clear();
     if (!fileExists(path) || !takeWorkingCopy(path)) {
-        show(texts.notCopied);
+        showWithReason(texts.notCopied);
         return read;
     }
     if (afterCopy) afterCopy();
@@ -39,8 +46,9 @@ StationRead StationFile::ReadStationFile(const QString& path, const StationFileT
 
 StationReplaced StationFile::ReplaceStationFile(const QString& path, const StationFileTexts& texts,
                                                 const ScheduleTable& table, const StationReplace& how) {
+    lastFailure_.clear();
     const bool replaced = how.unchanged || replaceWithRetries(path, table);
-    if (!replaced) show(texts.stillThere);
+    if (!replaced) showWithReason(texts.stillThere);
     if (how.afterReplace) how.afterReplace();
     if (!replaced) {
         // Left as it was: nothing of the change is stored, and the next refresh works on the old file.
@@ -64,8 +72,9 @@ bool StationFile::takeWorkingCopy(const QString& from) {
         try {
             copyToWorkingCopy(from, copy);
             copied = true;
-        } catch (const FileError&) {
+        } catch (const FileError& error) {
             // An undeletable old copy is never taken for this file's: only a copy made now counts.
+            lastFailure_ = error.text();
         }
         if (copied && fileExists(copy)) return true;
         if (pauses == kFileWaitPauses) return false;
@@ -119,18 +128,21 @@ bool StationFile::replaceWithRetries(const QString& path, const ScheduleTable& t
     for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
         if (attempt > 1) host_.casovacSleep();
         if (replaceScheduleFile(path, table) != Replacement::RenameRefused) return true;
-        if (deleteFile(path)) {
+        QString reason;
+        if (deleteFile(path, &reason)) {
             writeScheduleFile(path, table);
             return true;
         }
+        lastFailure_ = path + QLatin1Char('\n') + reason;
     }
     return false;
 }
 
 void StationFile::replaceAndWait(const QString& path, const ScheduleTable& table,
                                  const QString& cannotReplace) {
+    lastFailure_.clear();
     if (!replaceWithRetries(path, table)) {
-        show(cannotReplace);
+        showWithReason(cannotReplace);
         overwriteScheduleFile(path, table);
     }
     if (!waitUntilWritten(path)) throw FileError(path, QStringLiteral("the written file did not appear"));

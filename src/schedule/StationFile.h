@@ -21,7 +21,8 @@ public:
 };
 
 // The fixed error texts of one operation on a station's entered-timings file. They are the system's own
-// and never translated. An empty text is not shown.
+// and never translated; where a failed file operation lies behind one, the file and the platform's reason
+// ("No space left on device") follow it on a line of their own. An empty text is not shown.
 struct StationFileTexts {
     QString notCopied;   // the working copy is not there after copying
     QString stillThere;  // the file could not be replaced (nor deleted) within the attempts
@@ -129,10 +130,14 @@ public:
 private:
     void reportLeftOut(const QString& file, const QList<int>& leftOut, const QString& keepFrom);
     void show(const QString& text);
+    void showWithReason(const QString& text);
 
     const Clock& clock_;
     StationFileHost& host_;
     damage::ReportedOnce reported_;
+    // The file and the platform's reason of the last failed copy or replacement, for the error text that
+    // follows it.
+    QString lastFailure_;
 };
 
 }  // namespace orvana

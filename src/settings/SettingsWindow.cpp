@@ -56,8 +56,10 @@ public:
         : host_(host), dialogs_(dialogs), texts_(texts) {}
     void casovacSleep() override { host_.timerSouborAll(); }
     void showMessage(const QString& text) override {
-        if (text == texts_.notCopied || text == texts_.stillThere || text == texts_.notWritten)
-            reason_ = text;
+        // A fixed text may be followed by the file and the platform's reason on lines of their own.
+        const QString fixed = text.section(QLatin1Char('\n'), 0, 0);
+        if (fixed == texts_.notCopied || fixed == texts_.stillThere || fixed == texts_.notWritten)
+            reason_ = fixed;
         else
             dialogs_.message(text);
     }

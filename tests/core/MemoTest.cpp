@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/FileError.h"
-#include "core/Memo.h"
 #include "core/Files.h"
+#include "core/Memo.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"
 
@@ -64,6 +64,33 @@ TEST_F(MemoTest, AUtf16FileKeepsItsEncoding) {
     EXPECT_EQ(memo.lines(), QStringList{QString::fromUtf8("Řádek")});
     memo.save(kLog);
     EXPECT_EQ(readWholeFile(kLog), le);
+}
+
+// A UTF-16 file cut in the middle of a character (an odd byte count) keeps that last byte through a
+// load and save, and behind lines added to it.
+TEST_F(MemoTest, AUtf16FileWithAnOddByteCountKeepsItsLastByte) {
+    struct Case {
+        const char* name;
+        QByteArray mark;
+        QByteArray line;  // "Ab" with CR LF
+    };
+    const Case cases[] = {{"LittleEndian", QByteArray("\xFF\xFE", 2), QByteArray("A\0b\0\r\0\n\0", 8)},
+                          {"BigEndian", QByteArray("\xFE\xFF", 2), QByteArray("\0A\0b\0\r\0\n", 8)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray odd = c.mark + c.line + QByteArray("\x41", 1);
+        writeWholeFile(kLog, odd);
+        Memo memo;
+        memo.load(kLog);
+        EXPECT_EQ(memo.lines(), QStringList{QStringLiteral("Ab")});
+        memo.save(kLog);
+        EXPECT_EQ(readWholeFile(kLog), odd);
+
+        memo.load(kLog);
+        memo.add(QStringLiteral("Ab"));
+        memo.save(kLog);
+        EXPECT_EQ(readWholeFile(kLog), c.mark + c.line + c.line + QByteArray("\x41", 1));
+    }
 }
 
 // A file whose text itself begins with a byte-order mark after the file's own mark (as some editors

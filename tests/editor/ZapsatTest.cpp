@@ -251,8 +251,12 @@ TEST_F(ZapsatTest, AFileThatCannotBeReplacedKeepsTheSaveOut) {
         }
     };
     editor.Zapsat();
-    EXPECT_EQ(dialogs.messages, (QStringList{"Kon1 Uloz Copy do X", "Kon2 Uloz Delte N", "Error Zadat2",
-                                             "Kon3 Uloz Vytvor N", "Kon4 Vytvor K"}));
+    // The fixed text is followed by the file and the platform's reason on lines of their own.
+    QStringList fixed;
+    for (const QString& message : dialogs.messages) fixed.append(message.section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(fixed, (QStringList{"Kon1 Uloz Copy do X", "Kon2 Uloz Delte N", "Error Zadat2",
+                                  "Kon3 Uloz Vytvor N", "Kon4 Vytvor K"}));
+    EXPECT_EQ(dialogs.messages.value(2).section(QLatin1Char('\n'), 1, 1), entered());
     EXPECT_EQ(host.filePauses, StationFile::kDeleteAttempts - 1);
     EXPECT_TRUE(s().ZapsatVisible);
     EXPECT_EQ(host.holds, 0);

@@ -200,7 +200,7 @@ TEST(Messages, WeekdayNamesRunFromSundayToSaturday) {
 TEST(Messages, TheNoticesOfFailedSideProductsHaveTheirOwnTextInEveryLanguage) {
     for (int language = 0; language < kLanguageCount; ++language) {
         QStringList texts;
-        for (int number : {9100, 9101, 9102}) {
+        for (int number : {9100, 9101, 9102, 9520, 9521, 9522, 9523}) {
             const QString text = FATisk(number, language);
             EXPECT_NE(text, kUnknownMessage) << "message " << number << ", language " << language;
             EXPECT_FALSE(texts.contains(text)) << "message " << number << ", language " << language;

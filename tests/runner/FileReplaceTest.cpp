@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/Memo.h"
@@ -19,6 +20,7 @@
 #include "runner/Protocols.h"
 #include "support/FileStamp.h"
 #include "support/Fixtures.h"
+#include "support/SmallDisk.h"
 
 namespace orvana {
 namespace {
@@ -193,6 +195,111 @@ INSTANTIATE_TEST_SUITE_P(Writers, LinkAtTheName,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "ToAFile" : "Dangling");
                          });
+
+// --- who may read what the program writes ---
+
+unsigned modeOf(const QString& native) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(native).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for the object's life.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+    ~Umask() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+class EveryWriterUnderAUmask : public FileReplaceTest,
+                               public ::testing::WithParamInterface<std::tuple<Writer, mode_t>> {};
+
+// Client names, birth dates and therapies: whatever the umask, a file the program creates is its user's
+// alone, and so is a new file while it is written beside its target; a file the user made wider keeps
+// its mode when it is written again.
+TEST_P(EveryWriterUnderAUmask, CreatesItsFileForTheUserAloneAndKeepsAWiderOne) {
+    const Writer& writer = std::get<0>(GetParam());
+    const Umask umask(std::get<1>(GetParam()));
+    const QString native = root.native(writer.stored);
+    QDir().mkpath(QFileInfo(native).path());
+    QStringList newFileModes;
+    setFileStepProbeForTests([&](FileStep step, const QString&) {
+        if (step != FileStep::Rename) return;
+        const QDir folder(QFileInfo(native).path());
+        for (const QString& name : folder.entryList({QStringLiteral("*.new")}, QDir::Files | QDir::Hidden))
+            newFileModes.append(QString::number(modeOf(folder.filePath(name)), 8));
+    });
+    writer.write(writer.stored);
+    EXPECT_EQ(modeOf(native), 0600u) << writer.name;
+    for (const QString& mode : newFileModes) EXPECT_EQ(mode, QStringLiteral("600")) << writer.name;
+
+    ASSERT_EQ(::chmod(QFile::encodeName(native).constData(), 0644), 0);
+    writer.write(writer.stored);
+    setFileStepProbeForTests({});
+    EXPECT_EQ(modeOf(native), 0644u) << writer.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, EveryWriterUnderAUmask,
+                         ::testing::Combine(::testing::ValuesIn(kWriters), ::testing::Values(022, 0)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == 0 ? "UmaskNone" : "Umask022");
+                         });
+
+TEST_F(FileReplaceTest, TheProgramsFoldersAreTheUsersAloneWhateverTheUmask) {
+    const Umask umask(0);
+    test::TempDriveRoot fresh;
+    QDir(DriveMap::driveRoot()).removeRecursively();  // the drive folders too are the program's to make
+    SettingsStore::createFolder(files::kPrivateFolderNoSlash);
+    SettingsStore::createFolder(files::kDataFolderNoSlash);
+    SettingsStore::createFolder(files::kDefaultClientDatabase);
+    for (const QString& folder :
+         {DriveMap::driveRoot(), DriveMap::driveRoot() + QStringLiteral("/C"),
+          fresh.native(files::kPrivateFolderNoSlash), fresh.native(files::kDefaultClientDatabase)})
+        EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
+    // One the user made wider stays so.
+    ASSERT_EQ(::chmod(QFile::encodeName(fresh.native(files::kPrivateFolderNoSlash)).constData(), 0755), 0);
+    SettingsStore::createFolder(files::kPrivateFolderNoSlash);
+    EXPECT_EQ(modeOf(fresh.native(files::kPrivateFolderNoSlash)), 0755u);
+}
+
+// On a file system with no space left every writer fails with the platform's reason, leaves its file as
+// it was and nothing beside it.
+class EveryWriterOnAFullDisk : public FileReplaceTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(EveryWriterOnAFullDisk, FailsWithThePlatformsReasonAndLeavesNothingBeside) {
+    const Writer& writer = GetParam();
+    const QString folder = QFileInfo(root.native(writer.stored)).path();
+    QDir().mkpath(folder);
+    test::SmallDisk disk(folder, 256 << 10);
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system here: " << disk.why().toStdString();
+    QFile old(root.native(writer.stored));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    // The rest of the disk is taken.
+    QFile filler(folder + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) == 4096) {
+    }
+    filler.close();
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    try {
+        writer.write(writer.stored);  // a write that fits in what it frees (an empty file) may succeed
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.reason().endsWith(QStringLiteral("No space left on device")))
+            << writer.name << ": " << error.text().toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+        << writer.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, EveryWriterOnAFullDisk, ::testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileReplaceTest, DeletingALinkRemovesTheLinkOnly) {
     QTemporaryDir outside;

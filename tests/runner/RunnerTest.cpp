@@ -12,7 +12,10 @@
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "runner/EmailHandoff.h"
+#include "runner/Protocols.h"
 #include "runner/Runner.h"
+#include "support/FileSteps.h"
 #include "support/Fixtures.h"
 
 namespace orvana {
@@ -178,14 +181,143 @@ TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
     St::createMarker(files::kDaSTmr);
     writeTable(kN0, {entry(QStringLiteral("Failing"), QStringLiteral("F"), now + 20.0 / 86400)});
     l.startUp();
-    // The run log's name is taken by a folder: it can be neither read nor written.
-    QFile::remove(l.root.native(files::dataPath(files::kRunLog)));
-    QDir().mkpath(l.root.native(files::dataPath(files::kRunLog)));
+    // The station schedule cannot be written once the run is due: the run cannot be taken out of it.
+    FullDisk full([&](const QString& path) { return path == kK0 && l.runner->JeTiming; });
     EXPECT_THROW(l.runner->Play(), FileError);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Failing", "display abandoned"}));
     EXPECT_FALSE(l.runner->JeTiming);
     EXPECT_FALSE(l.runner->Z_Timer);
     EXPECT_FALSE(l.runner->loopPerforming);
+}
+
+// --- a full disk ---
+
+// Notices go into the host's record too, so that a test sees them among what the window shows.
+class OrderedDialogs : public ScriptedDialogs {
+public:
+    explicit OrderedDialogs(QStringList& order) : order_(order) {}
+    void notice(const QString& text) override {
+        ScriptedDialogs::notice(text);
+        order_.append(QStringLiteral("notice ") + text.section(QLatin1Char('\n'), 0, 0));
+    }
+
+private:
+    QStringList& order_;
+};
+
+QString noticeOf(int message, const QString& path, int language) {
+    return FATisk(message, language) + QLatin1Char('\n') + path + QStringLiteral("\nNo space left on device");
+}
+
+Memo memoOf(const QString& path) {
+    Memo memo;
+    memo.loadIfExists(path);
+    return memo;
+}
+
+// The lost-run log cannot be written at start-up: start-up and the refreshes go on, the runs stay in the
+// station schedule and nothing claims they are in the lost data; once the log can be written a refresh
+// logs them, once, with their protocols.
+TEST(DiskFull, LostRunsThatCannotBeLoggedStayInTheScheduleAndAreLoggedOnceLater) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    St::createMarker(files::kProtokolSUMA);
+    const KlientTiming later =
+        clientEntry(QStringLiteral("Later"), QStringLiteral("L"), QStringLiteral("1960"), QString(),
+                    QStringLiteral("LaterS"), QStringLiteral("Later 1960"), now + 1, 0, 0, 300);
+    const KlientTiming missed =
+        clientEntry(QStringLiteral("Missed"), QStringLiteral("M"), QStringLiteral("1960"), QString(),
+                    QStringLiteral("MissedS"), QStringLiteral("Missed 1960"), now - 2.0 / 24, 0, 0, 300);
+    writeTable(kN0, {later});
+    writeTable(kK0, {later, missed});
+    const QString lostLog = files::dataPath(files::kLostRunLog);
+    {
+        FullDisk full([&](const QString& path) { return path == lostLog; });
+        l.startUp();
+        l.runner->NaCtiData();
+        EXPECT_GE(full.failures, 3);  // start-up's pass and both refreshes tried
+    }
+    ASSERT_FALSE(l.dialogs.notices.isEmpty());
+    for (const QString& notice : l.dialogs.notices)
+        EXPECT_EQ(notice, noticeOf(protocols::kLostRunLogNotWrittenMessage, lostLog, l.runner->Languagem));
+    EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(fileExists(lostLog));
+    EXPECT_EQ(l.host.listedCount, 2);
+    EXPECT_EQ(readTable(kK0).count(), 2);
+
+    l.dialogs.notices.clear();
+    l.runner->NaCtiData();
+    l.runner->NaCtiData();
+    EXPECT_TRUE(l.dialogs.notices.isEmpty()) << l.dialogs.notices.join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = memoOf(lostLog).lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Missed")));
+    EXPECT_EQ(readTable(kK0).count(), 1);
+    const QStringList protocol =
+        memoOf(files::kDefaultProtocolFolder + QStringLiteral("\\MissedS") + files::kProtocolSuffix).lines();
+    EXPECT_EQ(protocol.filter(protocols::kLostPrefix).size(), 1);
+}
+
+// The run log cannot be written for one run: the loop performs it, takes it out of the schedule and goes
+// on; the notice comes once the run is under way, and its line is written with the next one.
+TEST(DiskFull, ARunLogThatCannotBeWrittenNeverStopsTheLoop) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    OrderedDialogs dialogs(l.host.shown);
+    l.runner->services.dialogs = &dialogs;
+    St::createMarker(files::kDaSTmr);
+    writeTable(kN0, {entry(QStringLiteral("Second"), QStringLiteral("B"), now + 2 * kMinuteDays, 0, 0, 300),
+                     entry(QStringLiteral("First"), QStringLiteral("A"), now + kMinuteDays, 0, 0, 300)});
+    l.startUp();
+    const QString runLog = files::dataPath(files::kRunLog);
+    int runLogWrites = 0;
+    FullDisk full([&](const QString& path) { return path == runLog && ++runLogWrites == 1; });
+    l.runner->Play();
+
+    const QString notice =
+        QStringLiteral("notice ") + FATisk(protocols::kRunLogNotWrittenMessage, l.runner->Languagem);
+    EXPECT_EQ(l.host.shown, (QStringList{"playing", "names First", "display 360 s", notice, "names Second",
+                                         "display 360 s", "idle"}));
+    EXPECT_EQ(dialogs.notices,
+              QStringList{noticeOf(protocols::kRunLogNotWrittenMessage, runLog, l.runner->Languagem)});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(readTable(kK0).count(), 0);
+    const QStringList lines = memoOf(runLog).lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("First")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Second")));
+}
+
+// The loop is abandoned before the run (its schedule cannot be written): the notice of what failed on
+// the way promises no therapy, and no line of the run log tells of the run, which stays in the schedule
+// and is performed by the next Play.
+TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
+    const double now = dayCount(2024, 3, 14, 10, 0);
+    Logic l(now);
+    St::createMarker(files::kDaSTmr);
+    St::createMarker(files::kEmaTim);
+    writeTable(kN0, {clientEntry(QStringLiteral("Mail"), QStringLiteral("M"), QStringLiteral("1960"),
+                                 QStringLiteral("jan.novak@example.cz"), QString(), QString(),
+                                 now + kMinuteDays, 0, 0, 300)});
+    l.startUp();
+    const QString runLog = files::dataPath(files::kRunLog);
+    const QString address = files::privatePath(files::kTimingEmailAdr);
+    {
+        FullDisk full([&](const QString& path) {
+            return path == runLog || path == address || (path == kK0 && l.runner->JeTiming);
+        });
+        EXPECT_THROW(l.runner->Play(), FileError);
+    }
+    const int language = l.runner->Languagem;
+    EXPECT_EQ(l.dialogs.notices,
+              QStringList{noticeOf(protocols::kHandOffFailedNoRunMessage, address, language)});
+    EXPECT_EQ(readTable(kK0).count(), 1);
+    EXPECT_TRUE(memoOf(runLog).lines().isEmpty());  // no line tells of a run that did not take place
+
+    l.host.shown.clear();
+    l.runner->Play();
+    EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Mail", "display 360 s", "idle"}));
+    EXPECT_EQ(memoOf(runLog).lines().size(), 1);
 }
 
 // --- the refresh and the editor ---

@@ -109,8 +109,9 @@ TEST_F(ChainTest, OwnFileThatCannotBeCopiedIsKeptAndTheScheduleToo) {
 
     chain.run();
 
-    EXPECT_EQ(host.messages, (QStringList{QStringLiteral("Error KontrolaNekonvert 1"),
-                                          QStringLiteral("Error SynchronCLoud 2")}));
+    EXPECT_EQ(fixedTexts(host.messages), (QStringList{QStringLiteral("Error KontrolaNekonvert 1"),
+                                                      QStringLiteral("Error SynchronCLoud 2")}));
+    for (const QString& message : host.messages) expectFileAndReason(message, entered("0"));
     EXPECT_EQ(host.pauses, 2 * kFileWaitPauses);
     EXPECT_TRUE(QFileInfo(root.native(entered("0"))).isDir());
     EXPECT_EQ(bytesOf(schedule()), scheduleBefore);
@@ -126,8 +127,9 @@ TEST_F(ChainTest, UndeletableEnteredFileGivesErrorAfterNineteenAttempts) {
 
     EXPECT_THROW(chain.KontrolaNekovert(), FileError);  // the write over the folder cannot be made
 
-    EXPECT_EQ(host.messages, (QStringList{"Kon5 KontrolaNekonver 1", "Error KontrolaNekonvert 2",
-                                          "Kon6 KontrolaNekonver 2"}));
+    EXPECT_EQ(fixedTexts(host.messages), (QStringList{"Kon5 KontrolaNekonver 1", "Error KontrolaNekonvert 2",
+                                                      "Kon6 KontrolaNekonver 2"}));
+    expectFileAndReason(host.messages.value(1), entered("0"));
     EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
 }
 
@@ -135,7 +137,8 @@ TEST_F(ChainTest, UndeletableMergedFileGivesItsError) {
     writeTable(entered("0"), {timing("Own", kNoon + 1)});
     blockWithFolder(merged());
     EXPECT_THROW(chain.SynchrCloud(), FileError);
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Error SynchronCLoud 1")});
+    EXPECT_EQ(fixedTexts(host.messages), QStringList{QStringLiteral("Error SynchronCLoud 1")});
+    expectFileAndReason(host.messages.value(0), merged());
     EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
 }
 

@@ -77,6 +77,22 @@ inline QStringList surnames(const ScheduleTable& table) {
     return names;
 }
 
+// Messages cut to their fixed texts: a text shown for a failed file operation is followed by the file
+// and the platform's reason on lines of their own.
+inline QStringList fixedTexts(const QStringList& messages) {
+    QStringList texts;
+    for (const QString& message : messages) texts.append(message.section(QLatin1Char('\n'), 0, 0));
+    return texts;
+}
+
+// The message names the file and a reason after its fixed text.
+inline void expectFileAndReason(const QString& message, const QString& path) {
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << message.toStdString();
+    EXPECT_EQ(lines[1], path);
+    EXPECT_FALSE(lines[2].trimmed().isEmpty()) << message.toStdString();
+}
+
 inline std::vector<double> offsetsToday(std::vector<double> days) {
     for (double& d : days) d += kToday;
     return days;

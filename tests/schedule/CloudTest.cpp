@@ -234,7 +234,8 @@ TEST_F(ChainTest, PeerFileThatCannotBeCopiedIsSkippedAfterTheWait) {
 
     chain.SynchrCloud();
 
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Error SynchronCLoud 3")});
+    EXPECT_EQ(fixedTexts(host.messages), QStringList{QStringLiteral("Error SynchronCLoud 3")});
+    expectFileAndReason(host.messages.value(0), entered("2", kShared));
     EXPECT_EQ(host.pauses, kFileWaitPauses);
     EXPECT_EQ(surnames(readTable(merged())), (QStringList{"Novák", "Own"}));
 }

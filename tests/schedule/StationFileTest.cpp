@@ -57,7 +57,8 @@ TEST_P(StationFileTest, FileThatCannotBeReplacedStaysAsItWas) {
     blockWithFolder(path);
     EXPECT_EQ(files.ReplaceStationFile(path, GetParam().texts, tableOf({timing("New", kNoon + 1)})),
               StationReplaced::LeftAsItWas);
-    EXPECT_EQ(host.messages, QStringList{GetParam().stillThere});
+    EXPECT_EQ(fixedTexts(host.messages), QStringList{GetParam().stillThere});
+    expectFileAndReason(host.messages.value(0), path);
     EXPECT_EQ(host.pauses, StationFile::kDeleteAttempts - 1);
     EXPECT_TRUE(QFileInfo(root.native(path)).isDir());
     EXPECT_EQ(readWholeFile(path + QStringLiteral("\\held.txt")), QByteArray("held"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
@@ -17,12 +18,49 @@ namespace orvana::test {
 // The program stopped at a step that changes the disk, as a power cut stops it.
 struct ProgramStopped {};
 
-// Makes the n-th step that changes the disk (counted from 1) fail with a FileError, or stop the program
-// there (ProgramStopped). A file overwritten in place when the program stops is left half written, as it
-// would be. While it lives it counts every step.
+// What a full disk does to a step: a file written in place (an overwrite, a scratch copy) keeps what fit,
+// part of what was to be written, and the step fails with the platform's reason. A new file beside
+// another, a rename and a deletion fail before they change anything.
+inline void failAsOnAFullDisk(FileStep step, const QString& path) {
+    if (step == FileStep::Overwrite || step == FileStep::ScratchCopy) {
+        QFile file(DriveMap::toNative(path));
+        if (file.exists())
+            file.resize(file.size() / 2);
+        else if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(4096, '\0'));
+    }
+    throw FileError(path, QStringLiteral("No space left on device"));
+}
+
+// The disk is full while it lives: every step that writes (a new file, an overwrite, a scratch copy) on
+// a path `on` accepts (every path when none is given) fails as failAsOnAFullDisk makes it fail; renames
+// and deletions free nothing and need nothing, and go through.
+class FullDisk {
+public:
+    explicit FullDisk(std::function<bool(const QString&)> on = {}) : on_(std::move(on)) {
+        setFileStepProbeForTests([this](FileStep step, const QString& path) {
+            if (step == FileStep::Rename || step == FileStep::Delete) return;
+            if (on_ && !on_(path)) return;
+            ++failures;
+            failAsOnAFullDisk(step, path);
+        });
+    }
+    ~FullDisk() { setFileStepProbeForTests({}); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    int failures = 0;
+
+private:
+    std::function<bool(const QString&)> on_;
+};
+
+// Makes the n-th step that changes the disk (counted from 1) fail with a FileError, fail as on a full
+// disk (failAsOnAFullDisk), or stop the program there (ProgramStopped). A file overwritten in place when
+// the program stops is left half written, as it would be. While it lives it counts every step.
 class FileStepFault {
 public:
-    enum class Kind { Fail, Stop };
+    enum class Kind { Fail, Full, Stop };
 
     FileStepFault(int n, Kind kind) : n_(n), kind_(kind) {
         setFileStepProbeForTests([this](FileStep step, const QString& path) { onStep(step, path); });
@@ -35,13 +73,18 @@ public:
     bool struck() const { return struck_; }
     int steps() const { return steps_; }
     QString where() const { return where_; }
+    FileStep step() const { return step_; }
+    QString path() const { return path_; }
 
 private:
     void onStep(FileStep step, const QString& path) {
         if (++steps_ != n_) return;
         struck_ = true;
+        step_ = step;
+        path_ = path;
         where_ = QStringLiteral("step %1 (%2) on %3").arg(n_).arg(static_cast<int>(step)).arg(path);
         if (kind_ == Kind::Fail) throw FileError(path, QStringLiteral("No space left on device"));
+        if (kind_ == Kind::Full) failAsOnAFullDisk(step, path);
         if (step == FileStep::Overwrite || step == FileStep::ScratchCopy) {
             QFile file(DriveMap::toNative(path));
             if (file.exists()) file.resize(file.size() / 2);
@@ -54,6 +97,8 @@ private:
     int steps_ = 0;
     bool struck_ = false;
     QString where_;
+    FileStep step_ = FileStep::WriteNew;
+    QString path_;
 };
 
 // The schedule files (*.dat of a schedule file's size or named like one) of a folder that are not whole:

@@ -915,20 +915,24 @@ TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
 
 // --- errors ---
 
-TEST_F(WatchedPlay, ALogThatCannotBeWrittenAbandonsTheLoopAndReturnsToIdle) {
+// A run log that cannot be written never stops an unattended station: the run is performed and taken out
+// of the schedule, and a notice that does not block says so once the run is under way.
+TEST_F(WatchedPlay, ALogThatCannotBeWrittenNeverStopsTheRun) {
     marker(files::kDaSTmr);
     // The run log's name is taken by a folder, so it can be neither read nor written.
     QDir().mkpath(root.native(files::dataPath(files::kRunLog)));
-    enter({run(QStringLiteral("Failing"), base() + 20 * kSecondDays)});
+    enter({run(QStringLiteral("Logless"), base() + 20 * kSecondDays)});
     open();
     dialogs.errors.clear();
     watch();
     press(*form, "Play");
 
-    EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(w.starts.empty());
+    EXPECT_EQ(w.names, QStringList{QStringLiteral("Logless")});
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    EXPECT_TRUE(dialogs.notices[0].startsWith(FATisk(protocols::kRunLogNotWrittenMessage, kLanguageEnglish)));
+    EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
     EXPECT_FALSE(form->JeTiming());
-    EXPECT_FALSE(form->runner().Z_Timer);
     expectIdle();
 }
 
