@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -364,18 +365,30 @@ int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
 }
 
-// The width a caption needs in its button with `font`: the style's margins, a radio item's indicator.
-int neededWidth(const QAbstractButton& button, const QFont& font) {
+}  // namespace
+
+int captionWidth(const QAbstractButton& button, const QFont& font) {
     const QStyle& style = *button.style();
     if (qobject_cast<const QRadioButton*>(&button))
         return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
                textWidth(font, button.text());
+    if (qobject_cast<const QCheckBox*>(&button))
+        return style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+               style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button) +
+               textWidth(font, button.text());
     return textWidth(font, button.text()) + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
            2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
 }
 
-}  // namespace
+void fitLabel(QLabel& label, int points) {
+    QFont font = label.font();
+    font.setPointSize(points);
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    while (textWidth(font, label.text()) > room && font.pointSize() > kSmallestFittedPoints)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != label.font()) label.setFont(font);
+}
 
 void fitCaption(QAbstractButton& button, int points) {
     QFont font = button.font();
@@ -383,7 +396,7 @@ void fitCaption(QAbstractButton& button, int points) {
     // A radio item is a row of its group's list: its letters must fit its height too.
     const bool row = qobject_cast<QRadioButton*>(&button);
     const auto fits = [&](const QFont& f) {
-        return neededWidth(button, f) <= button.width() && (!row || inkLineHeight(f) <= button.height());
+        return captionWidth(button, f) <= button.width() && (!row || inkLineHeight(f) <= button.height());
     };
     while (!fits(font) && font.pointSize() > kSmallestFittedPoints) font.setPointSize(font.pointSize() - 1);
     if (font != button.font()) button.setFont(font);

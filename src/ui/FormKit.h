@@ -16,6 +16,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QFont;
 class QGroupBox;
+class QLabel;
 class QTextEdit;
 class QWidget;
 
@@ -161,6 +162,11 @@ void setOuterSize(QWidget& window, const QSize& outerSize);
 // would otherwise be cut. A radio item's indicator and a button's margins count.
 inline constexpr int kSmallestFittedPoints = 6;
 void fitCaption(QAbstractButton& button, int points);
+// The width a button's caption needs with `font`: a push button's margins, a check box's or radio
+// item's indicator.
+int captionWidth(const QAbstractButton& button, const QFont& font);
+// A label's caption likewise, in the label's width.
+void fitLabel(QLabel& label, int points);
 // Every push button of the window, each at its own point size.
 void fitButtonCaptions(QWidget& window);
 // A group's title, likewise; its items keep their own size.

@@ -147,6 +147,7 @@ void TForm21::applyLook(const StartUpLook& look) {
     kit::setCaptionColour(*this, kLightBlueCaptions, kLightBlue, background);
     kit::setCaptionColour(*this, kPurpleCaptions, kPurple, background);
     if (look.scaleWindows) kit::applyDesignScale(*this, kit::kSmallPixelsPerInch, kSmallWindow);
+    zabrazStareWidth_ = ui_->ZabrazStare->width();
 
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +
                                 kit::setPointSizes(*this, kSecondSizeControls, runner_.ScaleFontTXTSec) +
@@ -363,13 +364,38 @@ void TForm21::resizeEvent(QResizeEvent* event) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Panel1, ui_->STOP, ui_->Pridat, ui_->MessageZkonc,
                                                       ui_->Setting, ui_->Konec})
         w->move(l.buttonsLeft, w->y());
+    // The counters' column reaches to the list, a gap short: a long date ("30 Sep 2026") or caption
+    // ("Anzahl der Datensätze:") shows whole instead of running under the list.
+    const int gap = 6;
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui_->DatiAkti, ui_->HodiAkti, ui_->Pocetzazn_popis, ui_->Pocetzazn})
-        w->move(l.countersLeft, w->y());
-    ui_->PrepisShodne->move(l.listLeft, ui_->PrepisShodne->y());
+        w->setGeometry(l.countersLeft, w->y(), l.listLeft - l.countersLeft - gap, w->height());
+    kit::fitLabel(*ui_->Pocetzazn_popis, runner_.ScaleFontTXTSec);
     ui_->Seznamprehled->move(l.listLeft, ui_->Seznamprehled->y());
+    // The overwrite box ends before the lost-data button.
+    ui_->PrepisShodne->setGeometry(l.listLeft, ui_->PrepisShodne->y(), l.lostLeft - l.listLeft - gap,
+                                   ui_->PrepisShodne->height());
+    kit::fitCaption(*ui_->PrepisShodne, runner_.ScaleFontTXTSec);
     ui_->Lost->move(l.lostLeft, ui_->Lost->y());
-    ui_->ZabrazStare->move(l.zabrazStareLeft, ui_->ZabrazStare->y());
+    // The backup button grows to the left into the free room up to the lost-data button before its
+    // caption is drawn smaller; when it must shrink still, both buttons of the row take one size.
+    const int rightEdge = l.zabrazStareLeft + ui_->ZabrazStare->width();
+    QFont textFont = ui_->ZabrazStare->font();
+    textFont.setPointSize(runner_.ScaleFontTXT);
+    const int wanted = std::max(zabrazStareWidth_, kit::captionWidth(*ui_->ZabrazStare, textFont));
+    const int room = rightEdge - (ui_->Lost->geometry().right() + 1 + gap);
+    const int width = std::max(zabrazStareWidth_, std::min(wanted, room));
+    ui_->ZabrazStare->setGeometry(rightEdge - width, ui_->ZabrazStare->y(), width,
+                                  ui_->ZabrazStare->height());
+    kit::fitCaption(*ui_->ZabrazStare, runner_.ScaleFontTXT);
+    kit::fitCaption(*ui_->Lost, runner_.ScaleFontTXT);
+    const int rowPoints = std::min(ui_->ZabrazStare->font().pointSize(), ui_->Lost->font().pointSize());
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(ui_->ZabrazStare), static_cast<QAbstractButton*>(ui_->Lost)}) {
+        QFont f = b->font();
+        f.setPointSize(rowPoints);
+        b->setFont(f);
+    }
     ui_->TherapyL2->move(l.therapyL2Left, ui_->TherapyL2->y());
 }
 

@@ -93,6 +93,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The backup button's width in the design (scaled), which it grows from when its caption needs more.
+    int zabrazStareWidth_ = 0;
     void Nastav();
     void applyLook(const StartUpLook& look);
 

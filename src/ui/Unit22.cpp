@@ -298,6 +298,15 @@ void TForm22::resizeEvent(QResizeEvent* event) {
         w->move(l.clientLeft, w->y());
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->DnyzobrazPopis, ui_->DnyPozadd})
         w->move(l.daysLeft, w->y());
+    // The count's caption ends before the day choice; a long one ("Anzahl der Datensätze:") is drawn
+    // smaller rather than run under it.
+    QFont captionFont = ui_->Pocetzazn_popis->font();
+    captionFont.setPointSize(secondPoints_);
+    const int captionWidth =
+        QFontMetrics(captionFont).size(Qt::TextShowMnemonic, ui_->Pocetzazn_popis->text()).width();
+    ui_->Pocetzazn_popis->resize(std::min(captionWidth, l.daysLeft - l.clientLeft - 6),
+                                 ui_->Pocetzazn_popis->height());
+    kit::fitLabel(*ui_->Pocetzazn_popis, secondPoints_);
     ui_->Seznamprehled->move(l.dayListLeft, ui_->Seznamprehled->y());
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Zapsat, ui_->TKazdyden, ui_->DelkaDokud})
         w->move(l.choicesLeft, w->y());
