@@ -39,14 +39,29 @@ TEST(Screenshot, MainWindowWithRunsListed) {
     TForm21& f = startWithRuns(
         h, {clientEntry(QString::fromUtf8("Nováková"), QStringLiteral("Marie"), QStringLiteral("4.7.1975"),
                         {}, {}, {}, dayCount(2024, 3, 14, 14, 30), 7, 5),
-            clientEntry(QStringLiteral("Svoboda"), QStringLiteral("Karel"), QStringLiteral("12.11.1958"), {},
-                        {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
+            clientEntry(QString::fromUtf8("Řezníček Žďárský"), QStringLiteral("Karel"),
+                        QStringLiteral("12.11.1958"), {}, {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
             clientEntry(QStringLiteral("Rex"), QStringLiteral("Pes"), QStringLiteral("2019"), {}, {}, {},
                         dayCount(2024, 3, 15, 9, 10), 0, 0)});
     const QPixmap shot = f.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), f.size());
     saveScreenshot(shot, QStringLiteral("main-window.png"));
+    f.hide();
+}
+
+// The same window made smaller (ScaleWindows.dat), in Czech: saved as main-window-small.png.
+TEST(Screenshot, MainWindowSmallerInCzech) {
+    MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
+    SettingsStore::createMarker(files::kScaleWindows);
+    TForm21& f = startWithRuns(
+        h, {clientEntry(QString::fromUtf8("Řezníček Žďárský"), QStringLiteral("Karel"),
+                        QStringLiteral("12.11.1958"), {}, {}, {}, dayCount(2024, 3, 14, 18, 0), 10, 8),
+            clientEntry(QString::fromUtf8("Nováková"), QStringLiteral("Marie"), QStringLiteral("4.7.1975"),
+                        {}, {}, {}, dayCount(2024, 3, 15, 14, 30), 7, 5)});
+    const QPixmap shot = f.grab();
+    ASSERT_FALSE(shot.isNull());
+    saveScreenshot(shot, QStringLiteral("main-window-small.png"));
     f.hide();
 }
 
