@@ -13,6 +13,7 @@
 #include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "editor/Choices.h"
 #include "editor/DayOverview.h"
@@ -216,8 +217,7 @@ void ScheduleEditor::ZkouskaEMail() {
         ShownAgain shown(state_.ZkouskaEMailVisible);
         host_.showState();
         const QString& email = state_.Email;
-        if (!email.isEmpty() && email.contains(QLatin1Char('@')) && email.contains(QLatin1Char('.')))
-            host_.ZkouskaEMail(email);
+        if (mailAddressQualifies(email)) host_.ZkouskaEMail(email);
     }
     host_.showState();
 }

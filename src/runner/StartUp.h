@@ -6,12 +6,6 @@
 
 namespace orvana::startup {
 
-// The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
-// around it ignored. Anything else gives an empty text: such a line names no station, and taken as it
-// stands it would put this station's files under another station's name ("0" is the primary station's)
-// or outside its folders. The station then works as "100" and asks for its number again.
-QString stationNumberFromLine(const QString& line);
-
 // A folder setting from the first line of its file: trailing blanks go (never the first character) and a
 // backslash is appended when missing. An empty line counts as no setting: the fallback. A line that names
 // no place of its own, neither a drive ("D:\Share") nor a network share ("\\server\share"), would put

@@ -41,17 +41,6 @@ TEST(TimingFolder, FolderSettingsWithoutADriveAreRefused) {
     }
 }
 
-TEST(StationNumber, OnlyOneToNineNamesAStation) {
-    const struct {
-        const char* line;
-        const char* number;
-    } cases[] = {{"3", "3"},  {" 7 ", "7"}, {"9", "9"}, {"0", ""},     {"10", ""},
-                 {"100", ""}, {"", ""},     {"03", ""}, {"..\\x", ""}, {"3a", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(stationNumberFromLine(QString::fromLatin1(c.line)), QString::fromLatin1(c.number))
-            << c.line;
-}
-
 TEST(ResizeRule, PlacesTheColumnsByTheOuterWidth) {
     const ResizeLayout l = resizeLayout(1052, 132, 14);
     EXPECT_EQ(l.image1Width, 557);  // 557.56 cut
