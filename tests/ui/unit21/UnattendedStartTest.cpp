@@ -27,7 +27,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 class NoBlockingBoxes : public QtDialogs {
 public:
     void message(const QString& text) override { blocking.append(text); }
-    bool confirm(const QString& text) override {
+    bool confirm(const QString& text, DefaultAnswer) override {
         blocking.append(text);
         return true;
     }
