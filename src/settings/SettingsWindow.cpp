@@ -6,6 +6,7 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/HandOvers.h"
 #include "core/ScheduleTable.h"
 #include "core/SettingsStore.h"
 #include "core/ValueRules.h"
@@ -70,8 +71,8 @@ private:
 };
 
 void deleteHandOvers() {
-    St::remove(files::kTimingEmailAdr);
-    St::remove(files::kWischesMeTim);
+    const QString stays = deleteMailHandOvers();
+    if (!stays.isEmpty()) throw FileError(stays, QStringLiteral("the file cannot be deleted"));
 }
 
 }  // namespace
