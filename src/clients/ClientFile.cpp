@@ -193,6 +193,7 @@ ClientFile readClientFile(const QString& path) {
     file.PodadrJm = lineAt(lines, kNameYearLine);
     file.ExportFr = lineAt(lines, kExportLine);
     file.SoubAdrdat = lineAt(lines, kResultsLine);
+    file.birthDate = lineAt(lines, kBirthDateLine);
     f.Telefon = lineAt(lines, kTelephoneLine);
     f.Email = lineAt(lines, kEmailLine);
     return file;

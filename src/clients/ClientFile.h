@@ -80,6 +80,9 @@ struct ClientFile {
     QString PodadrJm;         // line 13
     QString ExportFr;         // line 14
     QString SoubAdrdat;       // line 15
+    // Line 3 as the file holds it, for the readers that show the date as it stands; a write takes the
+    // date from the fields.
+    QString birthDate;
     // The lines the file held when it was read, so that lines the card does not use (12, and 18 on) are
     // written back as they were; empty for a new client.
     QStringList keptLines;

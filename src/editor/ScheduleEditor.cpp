@@ -13,6 +13,7 @@
 #include "core/ScopedFlag.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "editor/Choices.h"
 #include "editor/DayOverview.h"
@@ -42,18 +43,6 @@ const QString kKon4 = QStringLiteral("Kon4 Vytvor K");
 const QString kPC = QStringLiteral("PC");
 const QString kCloud = QStringLiteral("Cloud");
 
-// The lines of a client file the editor takes.
-constexpr int kSurnameLine = 1;
-constexpr int kFirstNameLine = 2;
-constexpr int kBirthLine = 3;
-constexpr int kLetterLine = 10;
-constexpr int kStemLine = 11;
-constexpr int kNameYearLine = 13;
-constexpr int kExportLine = 14;
-constexpr int kResultsLine = 15;
-constexpr int kTelephoneLine = 16;
-constexpr int kEmailLine = 17;
-
 // The run-length ranges drawn from the client's total.
 struct RunLengthRange {
     int first;
@@ -62,10 +51,6 @@ struct RunLengthRange {
 constexpr RunLengthRange kLowTotal{261, 297};
 constexpr RunLengthRange kMiddleTotal{309, 361};
 constexpr RunLengthRange kHighTotal{345, 417};
-
-QString lineAt(const QStringList& lines, int number) {
-    return number >= 1 && number <= lines.size() ? lines[number - 1] : QString();
-}
 
 bool sameClient(const KlientTiming& a, const KlientTiming& b) {
     return a.pp.sameAs(b.pp) && a.jj.sameAs(b.jj) && a.dnr.sameAs(b.dnr);
@@ -216,8 +201,7 @@ void ScheduleEditor::ZkouskaEMail() {
         ShownAgain shown(state_.ZkouskaEMailVisible);
         host_.showState();
         const QString& email = state_.Email;
-        if (!email.isEmpty() && email.contains(QLatin1Char('@')) && email.contains(QLatin1Char('.')))
-            host_.ZkouskaEMail(email);
+        if (mailAddressQualifies(email)) host_.ZkouskaEMail(email);
     }
     host_.showState();
 }
@@ -702,14 +686,14 @@ void ScheduleEditor::otevrit() {
     if (chosen.isEmpty()) return;
 
     // Both files are read before anything changes: one that cannot be read leaves the editor as it was.
-    QStringList lines;
+    ClientFile client;
     try {
-        lines = readClientFile(chosen).keptLines;
+        client = readClientFile(chosen);
     } catch (const FileError& error) {
         dialogs_.message(text(kClientFileUnreadable).arg(chosen, fileErrorReason(error, settings.language)));
         return;
     }
-    const QString results = clientResultsPath(lineAt(lines, kResultsLine));
+    const QString results = clientResultsPath(client.SoubAdrdat);
     std::optional<double> total;
     if (fileExists(results)) {
         try {
@@ -724,19 +708,19 @@ void ScheduleEditor::otevrit() {
     if (!settleTakenOutTiming()) return;
 
     clearClient();
-    s.Prijmeni = lineAt(lines, kSurnameLine);
-    s.Jmeno = lineAt(lines, kFirstNameLine);
-    const QString letter = lineAt(lines, kLetterLine);
-    if (!letter.isEmpty()) s.Jmeno += QLatin1Char(' ') + letter;
-    s.Datum_Naroz = lineAt(lines, kBirthLine);
-    s.adresaAktTE = lineAt(lines, kStemLine);
-    s.poznTE = lineAt(lines, kNameYearLine);
-    s.Telefon = lineAt(lines, kTelephoneLine);
-    s.Email = lineAt(lines, kEmailLine);
+    const ClientCardFields& fields = client.fields;
+    s.Prijmeni = fields.Prijmeni;
+    s.Jmeno = fields.Jmeno;
+    if (!fields.JmenoFix.isEmpty()) s.Jmeno += QLatin1Char(' ') + fields.JmenoFix;
+    s.Datum_Naroz = client.birthDate;
+    s.adresaAktTE = client.AdresaAkt;
+    s.poznTE = client.PodadrJm;
+    s.Telefon = fields.Telefon;
+    s.Email = fields.Email;
     s.AdresaAkt = s.adresaAktTE;
     s.PodadrJm = s.poznTE;
-    s.ExportFr = lineAt(lines, kExportLine);
-    s.SoubAdrdat = lineAt(lines, kResultsLine);
+    s.ExportFr = client.ExportFr;
+    s.SoubAdrdat = client.SoubAdrdat;
 
     if (!SettingsStore::exists(files::kPocNulOpak)) {
         s.DelkaDokud.itemIndex = -1;

@@ -35,8 +35,4 @@ QString stripPicturePath(int k) {
 
 QString endMessage(int language) { return QStringLiteral("      ") + FATisk(kEndMessageNumber, language); }
 
-bool addressQualifies(const QString& address) {
-    return !address.isEmpty() && address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
-}
-
 }  // namespace orvana::play

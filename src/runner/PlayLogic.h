@@ -35,7 +35,4 @@ QString stripPicturePath(int k);
 // The text of the end message: six blanks and message 117 in `language`.
 QString endMessage(int language);
 
-// An address is handed to the mailer when it is not empty and holds an "@" and a "." anywhere.
-bool addressQualifies(const QString& address);
-
 }  // namespace orvana::play

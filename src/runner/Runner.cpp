@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/ValueRules.h"
 #include "l10n/FileErrorText.h"
 #include "runner/EmailHandoff.h"
 #include "runner/PlayLogic.h"
@@ -42,8 +43,7 @@ std::optional<QString> settingLine(const QString& name, const std::function<void
 
 QString Runner::storedStationNumber() {
     // A number file that cannot be read is no number: the station is asked for one, as without the file.
-    return startup::stationNumberFromLine(
-        settingLine(files::kTTNrPC, [](const FileError&) {}).value_or(QString()));
+    return stationNumberFromLine(settingLine(files::kTTNrPC, [](const FileError&) {}).value_or(QString()));
 }
 
 Runner::Runner(RunnerServices s, RunnerHost& host)
@@ -439,7 +439,7 @@ void Runner::performRun(const QString& schedule) {
     }
 
     const QString email = run.email.text();
-    if (St::exists(files::kEmaTim) && play::addressQualifies(email)) {
+    if (St::exists(files::kEmaTim) && mailAddressQualifies(email)) {
         EmailOdeslat = email;
         sideProduct(EmailHandoff::kHandOffFailedMessage, [&] {
             EmailHandoff::handOff(

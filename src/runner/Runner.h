@@ -10,6 +10,7 @@
 
 #include "core/KlientTiming.h"
 #include "core/Memo.h"
+#include "core/RefreshGate.h"
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
 #include "runner/ListLine.h"
@@ -178,7 +179,7 @@ public:
     double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
 
     // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
-    startup::RefreshGate refreshGate;
+    RefreshGate refreshGate;
 
     ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
     ScheduleTable KlientSznPlay;  // the play table

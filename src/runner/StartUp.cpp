@@ -10,12 +10,6 @@
 
 namespace orvana::startup {
 
-QString stationNumberFromLine(const QString& line) {
-    const QString number = line.trimmed();
-    if (number.size() == 1 && number[0] >= QLatin1Char('1') && number[0] <= QLatin1Char('9')) return number;
-    return QString();
-}
-
 FolderSetting folderSetting(const QString& line, const QString& fallback) {
     if (line.trimmed().isEmpty()) return {fallback, false};
     const QString folder = SettingsStore::normaliseFolder(line);

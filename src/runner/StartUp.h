@@ -6,12 +6,6 @@
 
 namespace orvana::startup {
 
-// The station number of a secondary station from the first line of TTNrPC.dat: "1" to "9", blanks
-// around it ignored. Anything else gives an empty text: such a line names no station, and taken as it
-// stands it would put this station's files under another station's name ("0" is the primary station's)
-// or outside its folders. The station then works as "100" and asks for its number again.
-QString stationNumberFromLine(const QString& line);
-
 // A folder setting from the first line of its file: trailing blanks go (never the first character) and a
 // backslash is appended when missing. An empty line counts as no setting: the fallback. A line that names
 // no place of its own, neither a drive ("D:\Share") nor a network share ("\\server\share"), would put
@@ -60,60 +54,5 @@ bool dailyReloadDue(double timeOfDay, bool& sekanec);
 // The clock's periodic refresh for refresh code `refreshsh`: counts the tick and tells whether the
 // period is over (the caller then refreshes and starts counting anew).
 bool periodicRefreshDue(int refreshsh, int& pocitadlo);
-
-// The refresh never runs inside itself: a refresh asked for while one runs is remembered and run once
-// after it. The busy mark is cleared however the refresh ends.
-//
-// The gate can also be held (by the editor while it changes the entered-timings file, whose working
-// copy the refresh uses too): a refresh asked for meanwhile is noted and not run, and the release of the
-// last hold tells the caller to run it once.
-class RefreshGate {
-public:
-    bool busy() const { return busy_; }
-    bool pending() const { return pending_; }
-    bool held() const { return holds_ > 0; }
-
-    // Holds nest.
-    void hold() { ++holds_; }
-    // Ends one hold. True when that was the last one and a refresh was asked for meanwhile: the caller
-    // runs it now (the request is taken).
-    bool release() {
-        if (holds_ > 0) --holds_;
-        if (holds_ > 0 || !pending_ || busy_) return false;
-        pending_ = false;
-        return true;
-    }
-
-    // Runs `refresh`, and again while a request came in during the run. Returns at once (with the
-    // request noted) when a refresh is already running or the gate is held. A refresh abandoned by an
-    // exception drops the requests that came in meanwhile and passes the exception on.
-    template <typename F>
-    void run(F&& refresh) {
-        if (busy_ || holds_ > 0) {
-            pending_ = true;
-            return;
-        }
-        struct Mark {
-            RefreshGate& gate;
-            explicit Mark(RefreshGate& g) : gate(g) { gate.busy_ = true; }
-            ~Mark() { gate.busy_ = false; }
-        };
-        do {
-            pending_ = false;
-            Mark mark(*this);
-            try {
-                refresh();
-            } catch (...) {
-                pending_ = false;
-                throw;
-            }
-        } while (pending_ && holds_ == 0);
-    }
-
-private:
-    bool busy_ = false;
-    bool pending_ = false;
-    int holds_ = 0;
-};
 
 }  // namespace orvana::startup

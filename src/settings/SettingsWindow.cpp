@@ -6,8 +6,10 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/HandOvers.h"
 #include "core/ScheduleTable.h"
 #include "core/SettingsStore.h"
+#include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "l10n/Messages.h"
 #include "schedule/StationFile.h"
@@ -43,9 +45,7 @@ bool sameFile(const QString& a, const QString& b) {
 // no number.
 QString storedStationNumber() {
     if (!Settings::exists(Settings::kTTNrPC)) return QString();
-    const QString number = Settings::read(Settings::kTTNrPC).trimmed();
-    if (number.size() == 1 && number[0] >= QLatin1Char('1') && number[0] <= QLatin1Char('9')) return number;
-    return QString();
+    return stationNumberFromLine(Settings::read(Settings::kTTNrPC));
 }
 
 // The settings window as the entered-timings procedures see it: their short pause is the window's, their
@@ -73,8 +73,8 @@ private:
 };
 
 void deleteHandOvers() {
-    St::remove(files::kTimingEmailAdr);
-    St::remove(files::kWischesMeTim);
+    const QString stays = deleteMailHandOvers();
+    if (!stays.isEmpty()) throw FileError(stays, QStringLiteral("the file cannot be deleted"));
 }
 
 }  // namespace

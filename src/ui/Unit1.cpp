@@ -4,6 +4,7 @@
 #include "MainWindowLink.h"
 #include "core/Files.h"
 #include "core/Settings.h"
+#include "core/HandOvers.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "ui_Unit1.h"
@@ -44,8 +45,7 @@ void TForm1::SaveClick() {
     const int current = main_.PCStanice().toInt(&ok);
     if (!ok || k != current) SettingsStore::writeLine(kTTNrPC, QString::number(k));
     close();
-    deleteFile(privatePath(kTimingEmailAdr));
-    deleteFile(privatePath(kWischesMeTim));
+    deleteMailHandOvers();
     deleteFile(enteredTimings(main_.AdrSmerP(), kPlaceholderStation));
     deleteFile(stationSchedule(kPlaceholderStation));
     // The station works under its number from the next start on: the program starts again as it.

@@ -14,6 +14,7 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
+#include "core/HandOvers.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -244,8 +245,7 @@ void TForm21::askStationNumberLater() { zadatPCStanice_->start(1000); }
 // --- buttons ---
 
 void TForm21::KonecClick() {
-    deleteFile(files::privatePath(files::kTimingEmailAdr));
-    deleteFile(files::privatePath(files::kWischesMeTim));
+    deleteMailHandOvers();
     deleteFile(files::privatePath(files::kRunOVXim));
     runner_.services.lifetime->endProgram();
 }

@@ -13,6 +13,7 @@
 
 #include "core/DayTime.h"
 #include "core/Memo.h"
+#include "core/RefreshGate.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
@@ -48,33 +49,28 @@ public:
 
     // --- the main window ---
     void NaCtiData() override {
-        if (busy || holds > 0) {
-            refreshPending = true;
-            return;
-        }
-        busy = true;
-        ++refreshes;
-        if (onRefresh) onRefresh();
-        if (runChain) {
-            chain.settings.station = station;
-            chain.settings.timingFolder = timingFolder;
-            chain.settings.cloud = cloud;
-            chain.settings.language = 1;
-            chain.run();
-        }
-        busy = false;
-        afterRefresh();
+        // A request while one runs or while held is only noted: nothing waited for it yet.
+        const bool runs = !gate.busy() && !gate.held();
+        gate.run([this] {
+            ++refreshes;
+            if (onRefresh) onRefresh();
+            if (runChain) {
+                chain.settings.station = station;
+                chain.settings.timingFolder = timingFolder;
+                chain.settings.cloud = cloud;
+                chain.settings.language = 1;
+                chain.run();
+            }
+        });
+        if (runs) afterRefresh();
     }
-    bool NaCtiDataBusy() const override { return busy; }
+    bool NaCtiDataBusy() const override { return gate.busy(); }
     void runWhenRefreshed(std::function<void()> operation) override {
         deferred.push_back(std::move(operation));
     }
-    void holdRefreshes() override { ++holds; }
+    void holdRefreshes() override { gate.hold(); }
     void releaseRefreshes() override {
-        if (--holds == 0 && refreshPending && !busy) {
-            refreshPending = false;
-            NaCtiData();
-        }
+        if (gate.release()) NaCtiData();
     }
     bool JeTiming() const override { return jeTiming; }
     bool CloudPC() const override { return cloud; }
@@ -99,18 +95,17 @@ public:
 
     // The clock's daily or periodic refresh, as the main window starts it.
     void clockRefresh() { NaCtiData(); }
-    // A refresh started by the main window that is still running: ends it and runs what waited for it.
-    void finishRefresh() {
-        busy = false;
+    // A refresh started by the main window that runs `during` inside it (a click inside one of its
+    // pauses), then ends and runs what waited for it.
+    void refreshRunning(const std::function<void()>& during) {
+        gate.run(during);
         afterRefresh();
     }
 
     QuietChainHost chainHost;
     MaintenanceChain chain;
     bool runChain = true;
-    bool busy = false;
-    int holds = 0;
-    bool refreshPending = false;
+    RefreshGate gate;
     int refreshes = 0;
     std::function<void()> onRefresh;
     std::deque<std::function<void()>> deferred;

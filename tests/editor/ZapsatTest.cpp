@@ -201,20 +201,19 @@ TEST_F(ZapsatTest, ARefreshDueDuringASaveRunsAfterIt) {
     };
     editor.Zapsat();
     EXPECT_EQ(timingsSeenByRefreshes, (std::vector<int>{1, 1}));
-    EXPECT_EQ(host.holds, 0);
-    EXPECT_FALSE(host.refreshPending);
+    EXPECT_FALSE(host.gate.held());
+    EXPECT_FALSE(host.gate.pending());
 }
 
 // A save asked for while the main window's refresh runs (a click inside one of its pauses) waits for it.
 TEST_F(ZapsatTest, ASaveAskedForDuringARefreshRunsAfterIt) {
     openClient("Client");
     chooseSlot(70);
-    host.busy = true;
-    editor.Zapsat();
-    EXPECT_EQ(readTable(entered()).count(), 0);
-    EXPECT_EQ(host.deferred.size(), 1u);
-
-    host.finishRefresh();
+    host.refreshRunning([&] {
+        editor.Zapsat();
+        EXPECT_EQ(readTable(entered()).count(), 0);
+        EXPECT_EQ(host.deferred.size(), 1u);
+    });
     EXPECT_EQ(readTable(entered()).count(), 1);
     EXPECT_TRUE(host.deferred.empty());
 }
@@ -259,7 +258,7 @@ TEST_F(ZapsatTest, AFileThatCannotBeReplacedKeepsTheSaveOut) {
     EXPECT_EQ(dialogs.messages.value(2).section(QLatin1Char('\n'), 1, 1), entered());
     EXPECT_EQ(host.filePauses, StationFile::kDeleteAttempts - 1);
     EXPECT_TRUE(s().ZapsatVisible);
-    EXPECT_EQ(host.holds, 0);
+    EXPECT_FALSE(host.gate.held());
 }
 
 // A failed file operation (a damaged entered-timings file) stops the save with a file error, and leaves
@@ -270,7 +269,7 @@ TEST_F(ZapsatTest, ADamagedFileStopsTheSaveAndLeavesTheWindowUsable) {
     writeWholeFile(entered(), QByteArray(5000, '\0'));
     EXPECT_THROW(editor.Zapsat(), FileError);
     EXPECT_TRUE(s().ZapsatVisible);
-    EXPECT_EQ(host.holds, 0);
+    EXPECT_FALSE(host.gate.held());
     EXPECT_EQ(bytesOf(entered()).size(), 5000);
     EXPECT_FALSE(fileExists(workingCopy()));
 }

@@ -111,27 +111,6 @@ TEST(PlayLogic, EndMessageIsSixBlanksAndMessage117) {
     EXPECT_TRUE(play::endMessage(0).startsWith(QStringLiteral("      T")));
 }
 
-// --- addresses ---
-
-TEST(PlayLogic, AnAddressQualifiesWithAnAtSignAndAFullStopAnywhere) {
-    const struct {
-        const char* address;
-        bool qualifies;
-    } cases[] = {
-        {"jan.novak@example.cz", true},
-        {"jan@example.cz", true},
-        {"a.b@c", true},
-        {".@", true},
-        {"", false},
-        {"jan@examplecz", false},
-        {"jan.novak", false},
-        {"@", false},
-        {"   ", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(play::addressQualifies(QString::fromUtf8(c.address)), c.qualifies) << c.address;
-}
-
 // --- list lines ---
 
 TEST(PlayLogic, TheRebuiltListUsesTheRunTimeUnroundedAndTheRunLogRoundsIt) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "core/FileError.h"
 #include "l10n/Messages.h"
 #include "runner/StartUp.h"
 
@@ -44,17 +41,6 @@ TEST(TimingFolder, FolderSettingsWithoutADriveAreRefused) {
     }
 }
 
-TEST(StationNumber, OnlyOneToNineNamesAStation) {
-    const struct {
-        const char* line;
-        const char* number;
-    } cases[] = {{"3", "3"},  {" 7 ", "7"}, {"9", "9"}, {"0", ""},     {"10", ""},
-                 {"100", ""}, {"", ""},     {"03", ""}, {"..\\x", ""}, {"3a", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(stationNumberFromLine(QString::fromLatin1(c.line)), QString::fromLatin1(c.number))
-            << c.line;
-}
-
 TEST(ResizeRule, PlacesTheColumnsByTheOuterWidth) {
     const ResizeLayout l = resizeLayout(1052, 132, 14);
     EXPECT_EQ(l.image1Width, 557);  // 557.56 cut
@@ -90,63 +76,6 @@ TEST(ClockRules, PeriodicRefreshCountsTicks) {
     }
     int pocitadlo = 0;
     for (int i = 0; i < 100000; ++i) ASSERT_FALSE(periodicRefreshDue(0, pocitadlo));
-}
-
-TEST(RefreshGate, ARequestDuringARefreshRunsOnceAfterIt) {
-    RefreshGate gate;
-    int runs = 0;
-    std::function<void()> refresh = [&] {
-        ++runs;
-        if (runs == 1) {
-            gate.run(refresh);  // two requests while the first runs: one more run
-            gate.run(refresh);
-            EXPECT_TRUE(gate.busy());
-        }
-    };
-    gate.run(refresh);
-    EXPECT_EQ(runs, 2);
-    EXPECT_FALSE(gate.busy());
-    EXPECT_FALSE(gate.pending());
-}
-
-TEST(RefreshGate, WhileHeldARequestIsNotedAndTheLastReleaseAsksForItOnce) {
-    RefreshGate gate;
-    int runs = 0;
-    const auto refresh = [&] { ++runs; };
-    EXPECT_FALSE(gate.release());  // a release without a hold asks for nothing
-    gate.hold();
-    gate.hold();
-    gate.run(refresh);
-    gate.run(refresh);
-    EXPECT_EQ(runs, 0);
-    EXPECT_TRUE(gate.pending());
-    EXPECT_FALSE(gate.release());
-    EXPECT_TRUE(gate.held());
-    EXPECT_TRUE(gate.release());
-    EXPECT_FALSE(gate.pending());
-    EXPECT_FALSE(gate.held());
-    // Nothing asked for during a hold: its release asks for nothing.
-    gate.hold();
-    EXPECT_FALSE(gate.release());
-    gate.run(refresh);
-    EXPECT_EQ(runs, 1);
-}
-
-TEST(RefreshGate, AnAbandonedRefreshClearsTheBusyMark) {
-    RefreshGate gate;
-    int runs = 0;
-    std::function<void()> failing = [&] {
-        ++runs;
-        gate.run(failing);
-        throw FileError(QStringLiteral("C:\\ZivUrIzo9\\TTimingK0.dat"), QStringLiteral("damaged"));
-    };
-    EXPECT_THROW(gate.run(failing), FileError);
-    EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(gate.busy());
-    EXPECT_FALSE(gate.pending());
-    int later = 0;
-    gate.run([&] { ++later; });
-    EXPECT_EQ(later, 1);
 }
 
 // The user learns which of the program's own files did not arrive, and why, in the language of the

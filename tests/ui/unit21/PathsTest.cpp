@@ -126,12 +126,12 @@ TEST(StartUp, AFolderSettingThatIsNoTextIsToldAndTheDefaultUsed) {
             HostileFile file(files::privatePath(setting), kind);
             TForm21& f = h.start();
             EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(u'\n').toStdString();
-            ASSERT_EQ(h.dialogs.messages.size(), 1) << h.dialogs.messages.join(u'\n').toStdString();
-            EXPECT_TRUE(h.dialogs.messages[0].startsWith(FATisk(kFileNotUsedMessage, kLanguageCzech)
+            ASSERT_EQ(h.dialogs.notices.size(), 1) << h.dialogs.notices.join(u'\n').toStdString();
+            EXPECT_TRUE(h.dialogs.notices[0].startsWith(FATisk(kFileNotUsedMessage, kLanguageCzech)
                                                              .arg(files::privatePath(setting), QString())
                                                              .chopped(1)))
-                << h.dialogs.messages[0].toStdString();
-            EXPECT_LT(h.dialogs.messages[0].size(), 400);
+                << h.dialogs.notices[0].toStdString();
+            EXPECT_LT(h.dialogs.notices[0].size(), 400);
             EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
             EXPECT_EQ(f.AdrSmerP(), files::kPrivateFolder);
         }
@@ -143,8 +143,8 @@ TEST(StartUp, ARefusedFolderIsQuotedCut) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
     St::writeLine(files::kCestaDBZ, QString(3000, QLatin1Char('x')));
     h.start();
-    ASSERT_EQ(h.dialogs.messages.size(), 1);
-    EXPECT_EQ(h.dialogs.messages[0],
+    ASSERT_EQ(h.dialogs.notices.size(), 1);
+    EXPECT_EQ(h.dialogs.notices[0],
               FATisk(startup::kRefusedFolderMessage, kLanguageCzech)
                   .arg(files::privatePath(files::kCestaDBZ), QString(120, QLatin1Char('x')) + QChar(u'…'),
                        files::kDefaultClientDatabase));

@@ -92,9 +92,9 @@ TEST_P(StartReports, TheDueRunIsPerformedWhileTheReportIsStillOpen) {
     writeTable(kK0, {dueSoon()});
     c.damage();
 
+    h.lifetime = std::make_unique<AppLifetime>([&h] { ++h.ended; });
     RunnerServices services = h.services();
     services.dialogs = &boxes;
-    h.lifetime = std::make_unique<AppLifetime>([&h] { ++h.ended; });
     h.windows = std::make_unique<ProgramWindows>(services);
     TForm21& form = h.form();
     EXPECT_TRUE(form.Startcasovani().isActive()) << "start-up went to its end";
