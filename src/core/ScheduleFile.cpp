@@ -12,8 +12,6 @@ namespace orvana {
 
 namespace {
 
-void openForReading(QFile& file, const QString& path) { openPlainFile(file, path); }
-
 void readExactly(QFile& file, const QString& path, char* into, qint64 size, const char* what) {
     const qint64 got = file.read(into, size);
     if (got < 0) throw FileError(path, file.errorString());
@@ -34,7 +32,7 @@ void checkCount(const QString& path, int count) {
 
 void readScheduleFile(const QString& path, ScheduleTable& table) {
     QFile file;
-    openForReading(file, path);
+    openPlainFile(file, path);
     // Read into a scratch block first: a damaged file must leave the caller's table as it was. The
     // block is kept for the next read; every refresh reads a dozen tables.
     thread_local std::unique_ptr<KlientTiming[]> scratch(new KlientTiming[ScheduleTable::kAllSlots]);
@@ -71,14 +69,14 @@ void overwriteScheduleFile(const QString& path, const ScheduleTable& table) {
 
 void readScheduleFileInto(const QString& path, ScheduleTable& table) {
     QFile file;
-    openForReading(file, path);
+    openPlainFile(file, path);
     readExactly(file, path, reinterpret_cast<char*>(table.data()), ScheduleTable::kFileSize, "schedule file");
     checkCount(path, table.count());
 }
 
 void readOldScheduleFile(const QString& path, ScheduleTable& table) {
     QFile file;
-    openForReading(file, path);
+    openPlainFile(file, path);
     std::unique_ptr<KlientTimingOld[]> old(new KlientTimingOld[ScheduleTable::kAllSlots]);
     readExactly(file, path, reinterpret_cast<char*>(old.get()),
                 static_cast<qint64>(sizeof(KlientTimingOld)) * ScheduleTable::kAllSlots,

@@ -100,6 +100,12 @@ struct EditorHarness {
         memo.save(path);
         return path;
     }
+    // Starts the program, opens the editor and in it the client most window tests time.
+    void openTheClient() {
+        start();
+        open();
+        openClient(QString::fromUtf8("Horáková"), QStringLiteral("Jana"), QStringLiteral("12.04.1985"));
+    }
     // Opens a client with the editor's Otevrit, through the file-open dialog.
     void openClient(const QString& surname, const QString& firstName, const QString& birth) {
         h.dialogs.files.push_back(clientFile(surname, firstName, birth));

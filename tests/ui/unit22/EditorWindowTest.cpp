@@ -160,9 +160,7 @@ TEST(EditorWindow, TheMainPathFromAClientToItsRunsAndBack) {
 // and then runs, from the event loop, once.
 TEST(EditorWindow, ASaveAskedForDuringARefreshRunsAfterIt) {
     EditorHarness e;
-    e.start();
-    e.open();
-    e.openClient(u"Horáková"_s, u"Jana"_s, u"12.04.1985"_s);
+    e.openTheClient();
     e.pick("DnyPozadd", 1);
     e.clickSlot(54);
     int enteredDuringRefresh = -1;

@@ -46,9 +46,7 @@ class EndOfSession : public ::testing::TestWithParam<Ending> {};
 TEST_P(EndOfSession, ATakenOutTimingAtTheEnd) {
     const Ending& c = GetParam();
     EditorHarness e;
-    e.start();
-    e.open();
-    e.openClient(u"Horáková"_s, u"Jana"_s, u"12.04.1985"_s);
+    e.openTheClient();
     e.pick("DnyPozadd", 1);
     e.clickSlot(54);
     e.pick("TKazdyden", 7);

@@ -56,9 +56,7 @@ TEST(EditorLists, TheDayListShowsItsFirstLineAfterEveryFill) {
 
 TEST(EditorLists, TheSlotChosenForASaveStaysInView) {
     EditorHarness e;
-    e.start();
-    e.open();
-    e.openClient(u"Horáková"_s, u"Jana"_s, u"12.04.1985"_s);
+    e.openTheClient();
     e.pick("DnyPozadd", 1);
     e.clickSlot(130);  // 21:40, far below the first line
     e.pick("TKazdyden", 7);
