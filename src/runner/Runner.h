@@ -55,6 +55,13 @@ public:
     virtual void askStationNumberLater() = 0;
 };
 
+// What a clock tick shows of Play.
+enum class PlayFrame {
+    Shown,   // the frame behind Play (ImgBehcas) shows
+    Hidden,  // the frame is hidden: at every other tick while the Play loop runs, so that it blinks
+    NoPlay,  // a secondary station: Play and Stop are hidden
+};
+
 // What the window's look depends on, read at the start of start-up. Reading it never fails: a damaged
 // value reads as its default (and is reported once).
 struct StartUpLook {
@@ -99,6 +106,8 @@ public:
     void runWhenRefreshed(std::function<void()> operation);
     // The clock's tick (Timer1): the daily reload just after midnight and the periodic refresh.
     void clockTick();
+    // The clock's turn of `Tikani` and what it shows of Play; `idle`: Play or End is enabled.
+    PlayFrame tickPlayFrame(bool idle);
 
     // --- pauses ---
     void CasovacSleep();
@@ -112,6 +121,19 @@ public:
     // Stop: the run display ends at its next step and the loop at its next test of the Stop button,
     // which the window disables.
     void STOP();
+
+    // --- ending the program ---
+    // The chooser step of start-up (ZadatPCStanice), once the chooser shows: waits until a usable number
+    // is stored, then removes station 100's files, the mailer's address and the running marker, and ends
+    // the program. A chooser closed without a choice (`chooserOpen` false) or a program ending meanwhile
+    // ends the wait and nothing else: the station goes on as "100" and asks again at the next start.
+    void ZadatPCStanice(const std::function<bool()>& chooserOpen);
+    // End (Konec): the mailer's hand-over files and the running marker go, and the program ends.
+    void Konec();
+    // The main window was closed: the program ends as with End, but only the running marker goes.
+    void windowClosed();
+    // Lost: the lost-run log opens in its program, when there is one.
+    void Lost();
 
     // --- protocols, the run log, the e-mail hand-off ---
     // Appends a performed-run entry for the play table's slot prenoscislo (run length timec seconds).
@@ -222,6 +244,8 @@ private:
     void scheduleWhenRefreshed();
 
     RunnerHost& host_;
+    // Turned at every clock tick; drives the blinking of the Play frame.
+    bool Tikani = false;
     damage::ReportedOnce reportedDamage_;
     // Lines of performed runs that the run log could not take yet, oldest first.
     QStringList unwrittenRunLog_;

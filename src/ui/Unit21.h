@@ -140,7 +140,6 @@ private:
     Runner runner_;
     kit::Guard guard_;
     bool startovani_ = false;
-    bool tikani_ = false;
 
     std::unique_ptr<PumpTimer> timer1_;
     std::unique_ptr<PumpTimer> timerTherap_;

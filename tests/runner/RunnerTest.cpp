@@ -420,5 +420,113 @@ TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
     EXPECT_EQ(readTable(kK0).count(), 9);
 }
 
+// --- the clock ---
+
+TEST(Clock, ThePlayFrameShowsWhileIdleBlinksWhilePlayingAndPlayGoesOnASecondaryStation) {
+    Logic l;
+    QList<PlayFrame> frames;
+    for (const bool idle : {true, true, true, false, false, false, false, true})
+        frames.append(l.runner->tickPlayFrame(idle));
+    EXPECT_EQ(frames,
+              (QList<PlayFrame>{PlayFrame::Shown, PlayFrame::Shown, PlayFrame::Shown, PlayFrame::Shown,
+                                PlayFrame::Hidden, PlayFrame::Shown, PlayFrame::Hidden, PlayFrame::Shown}));
+    St::createMarker(files::kTTimingSec);
+    EXPECT_EQ(l.runner->tickPlayFrame(true), PlayFrame::NoPlay);
+    EXPECT_EQ(l.runner->tickPlayFrame(false), PlayFrame::NoPlay);
+}
+
+// --- the chooser step and the end of the program ---
+
+struct SecondaryStation : Logic {
+    SecondaryStation() {
+        QDir().mkpath(root.native(QStringLiteral("D:\\Share")));
+        St::writeLine(files::kCestaTime, QStringLiteral("D:\\Share"));
+        St::createMarker(files::kTTimingSec);
+        startUp();
+        writeWholeFile(files::privatePath(files::kTimingEmailAdr), QByteArray("a@b.c"));
+        writeWholeFile(files::privatePath(files::kWischesMeTim), QByteArray("x"));
+    }
+    const QString n100 = QStringLiteral("D:\\Share\\TTimingN100.dat");
+    const QString k100 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat");
+};
+
+TEST(StationChooserStep, WaitsForAUsableNumberThenClearsStation100AndEnds) {
+    SecondaryStation l;
+    ASSERT_EQ(l.runner->PCStanice, QStringLiteral("100"));
+    ASSERT_TRUE(fileExists(l.n100));
+    ASSERT_TRUE(fileExists(l.k100));
+    // A number that names no station is no choice yet.
+    auto noStation = actAfter(l.pump, 1000, [] { St::writeLine(files::kTTNrPC, QStringLiteral("12")); });
+    auto chosen = actAfter(l.pump, 3000, [] { St::writeLine(files::kTTNrPC, QStringLiteral("4")); });
+    const long long start = l.clock.elapsedMs();
+    l.runner->ZadatPCStanice([] { return true; });
+    EXPECT_GE(l.clock.elapsedMs() - start, 3000);
+    for (const QString& gone :
+         {l.n100, l.k100, files::privatePath(files::kTimingEmailAdr), files::privatePath(files::kRunOVXim)})
+        EXPECT_FALSE(fileExists(gone)) << gone.toStdString();
+    EXPECT_TRUE(St::exists(files::kWischesMeTim));
+    EXPECT_EQ(St::readLine(files::kTTNrPC), QStringLiteral("4"));
+    EXPECT_EQ(l.lifetime.endRequests(), 1);
+    EXPECT_FALSE(l.lifetime.restartRequested());
+}
+
+TEST(StationChooserStep, AChooserClosedWithoutAChoiceOrAnEndingProgramStopsTheWait) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "ending");
+        SecondaryStation l;
+        bool open = true;
+        auto act = actAfter(l.pump, 2000, [&] {
+            if (closed)
+                open = false;
+            else
+                l.lifetime.endProgram();
+        });
+        const long long start = l.clock.elapsedMs();
+        l.runner->ZadatPCStanice([&] { return open; });
+        EXPECT_GE(l.clock.elapsedMs() - start, 2000);
+        EXPECT_LT(l.clock.elapsedMs() - start, 3000);
+        // The station goes on as "100" on its files.
+        for (const QString& kept : {l.n100, l.k100, files::privatePath(files::kTimingEmailAdr),
+                                    files::privatePath(files::kRunOVXim)})
+            EXPECT_TRUE(fileExists(kept)) << kept.toStdString();
+        EXPECT_EQ(l.lifetime.endRequests(), closed ? 0 : 1);
+    }
+}
+
+TEST(Runner, EndAndClosingTheWindowEndTheProgramWithWhatEachRemoves) {
+    const QString address = files::privatePath(files::kTimingEmailAdr);
+    const QString wishes = files::privatePath(files::kWischesMeTim);
+    const QString marker = files::privatePath(files::kRunOVXim);
+    struct Case {
+        const char* name;
+        void (Runner::*end)();
+        QStringList gone;
+        QStringList kept;
+    };
+    for (const Case& c : {Case{"Konec", &Runner::Konec, {address, wishes, marker}, {}},
+                          Case{"windowClosed", &Runner::windowClosed, {marker}, {address, wishes}}}) {
+        SCOPED_TRACE(c.name);
+        Logic l;
+        l.startUp();
+        writeWholeFile(address, QByteArray("a@b.c"));
+        writeWholeFile(wishes, QByteArray("x"));
+        ((*l.runner).*c.end)();
+        for (const QString& gone : c.gone) EXPECT_FALSE(fileExists(gone)) << gone.toStdString();
+        for (const QString& kept : c.kept) EXPECT_TRUE(fileExists(kept)) << kept.toStdString();
+        EXPECT_EQ(l.lifetime.endRequests(), 1);
+        EXPECT_FALSE(l.lifetime.restartRequested());
+    }
+}
+
+TEST(Runner, LostOpensTheLostRunLogOnlyWhenThereIsOne) {
+    Logic l;
+    l.startUp();
+    l.runner->Lost();
+    EXPECT_TRUE(l.launcher.documents.isEmpty());
+    writeWholeFile(files::dataPath(files::kLostRunLog), QByteArray("x"));
+    l.runner->Lost();
+    EXPECT_EQ(l.launcher.documents, QStringList{files::dataPath(files::kLostRunLog)});
+}
+
 }  // namespace
 }  // namespace orvana
