@@ -507,6 +507,50 @@ void Runner::STOP() {
     Z_Timer = false;
 }
 
+// --- the run display ---
+
+void Runner::Terapie() {
+    MemoWishPrint();
+    host_.showRunDisplay();
+    host_.stopDisplaySteps();
+    services.pump->processEvents();
+
+    showStripPicture(play::kNeutralPicture);
+    showStripPicture(play::kFirstPicture);
+    const int interval = play::stepIntervalMs(timec);
+
+    processEventsAndRestore();
+
+    timercas = 1;
+    host_.startDisplaySteps(interval);
+}
+
+void Runner::VyplnLista() {
+    MemoWishPrint();
+    showStripPicture(play::stepPicture(timercas));
+    processEventsAndRestore();
+}
+
+void Runner::TimerTherap() {
+    VyplnLista();
+    if (timercas > play::kDisplaySteps - 1) {
+        host_.stopDisplaySteps();
+        showStripPicture(play::kNeutralPicture);
+        host_.showEndMessage(play::endMessage(Languagem));
+        processEventsAndRestore();
+        // Timer3: the end message stays for 3 seconds while messages keep flowing.
+        services.pump->pause(play::kEndMessageMs);
+        host_.hideRunDisplay();
+        Z_Timer = false;
+    }
+    ++timercas;
+}
+
+void Runner::showStripPicture(int k) {
+    const QString picture = play::stripPicturePath(k);
+    if (fileExists(picture)) host_.showStripPicture(picture);
+}
+
 // --- ending the program ---
 
 void Runner::ZadatPCStanice(const std::function<bool()>& chooserOpen) {

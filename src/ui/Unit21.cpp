@@ -80,7 +80,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
 
     EventPump& pump = *runner_.services.pump;
     timer1_ = guard_.timer(pump, [this] { Timer1Timer(); });
-    timerTherap_ = guard_.timer(pump, [this] { TimerTherapTimer(); });
+    timerTherap_ = guard_.timer(pump, [this] { runner_.TimerTherap(); });
     zadatPCStanice_ = guard_.timer(pump, [this] { ZadatPCStaniceTimer(); });
     timerPocetOken_ = guard_.timer(pump, [this] { TimerPocetOkenTimer(); });
     startcasovani_ = guard_.timer(pump, [this] { StartcasovaniTimer(); });
