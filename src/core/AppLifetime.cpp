@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Files.h"
+#include "core/SettingsFiles.h"
+
 namespace orvana {
 
 void AppLifetime::endProgram() {
@@ -19,6 +22,12 @@ AppLifetime::Handle AppLifetime::onEnd(std::function<void()> stop) {
     auto handle = std::make_shared<const std::function<void()>>(std::move(stop));
     stoppers_.push_back(handle);
     return handle;
+}
+
+void endAndRestart(AppLifetime& lifetime) {
+    deleteFile(files::privatePath(files::kRunOVXim));
+    lifetime.requestRestart();
+    lifetime.endProgram();
 }
 
 }  // namespace orvana

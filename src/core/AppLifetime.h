@@ -52,4 +52,10 @@ private:
     int endRequests_ = 0;
 };
 
+// A change that takes effect at the next start has been stored (a language, a folder, a station): the
+// program ends and, once it has ended cleanly, starts itself again, so the user sees the change at once
+// instead of a window that vanished. The running marker RunOVXim.dat goes first, as End removes it, so
+// that the new start does not take this one for a program still running. The caller does nothing after.
+void endAndRestart(AppLifetime& lifetime);
+
 }  // namespace orvana

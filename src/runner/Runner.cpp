@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/AppLifetime.h"
 #include "core/FileError.h"
+#include "core/HandOvers.h"
 #include "core/Reading.h"
 #include "core/ScheduleFile.h"
 #include "core/Settings.h"
@@ -17,6 +19,7 @@
 #include "runner/PlayLogic.h"
 #include "runner/Protocols.h"
 #include "runner/ScheduleAtStart.h"
+#include "runner/StationNumberChoice.h"
 #include "schedule/ScheduleOrder.h"
 
 namespace orvana {
@@ -307,6 +310,13 @@ void Runner::clockTick() {
     }
 }
 
+PlayFrame Runner::tickPlayFrame(bool idle) {
+    Tikani = !Tikani;
+    if (secondaryStation()) return PlayFrame::NoPlay;
+    // While the Play loop runs (neither Play nor End enabled) the frame blinks at half the tick rate.
+    return idle || !Tikani ? PlayFrame::Shown : PlayFrame::Hidden;
+}
+
 // Runs that a refresh takes out of the station schedule unperformed go to the lost-run log before the
 // schedule is written without them, and to their lost-run protocols after the refresh, as start-up's
 // pass writes those it finds.
@@ -495,6 +505,82 @@ void Runner::STOP() {
     timercas = play::kStopStep;
     sekanec = false;
     Z_Timer = false;
+}
+
+// --- the run display ---
+
+void Runner::Terapie() {
+    MemoWishPrint();
+    host_.showRunDisplay();
+    host_.stopDisplaySteps();
+    services.pump->processEvents();
+
+    showStripPicture(play::kNeutralPicture);
+    showStripPicture(play::kFirstPicture);
+    const int interval = play::stepIntervalMs(timec);
+
+    processEventsAndRestore();
+
+    timercas = 1;
+    host_.startDisplaySteps(interval);
+}
+
+void Runner::VyplnLista() {
+    MemoWishPrint();
+    showStripPicture(play::stepPicture(timercas));
+    processEventsAndRestore();
+}
+
+void Runner::TimerTherap() {
+    VyplnLista();
+    if (timercas > play::kDisplaySteps - 1) {
+        host_.stopDisplaySteps();
+        showStripPicture(play::kNeutralPicture);
+        host_.showEndMessage(play::endMessage(Languagem));
+        processEventsAndRestore();
+        // Timer3: the end message stays for 3 seconds while messages keep flowing.
+        services.pump->pause(play::kEndMessageMs);
+        host_.hideRunDisplay();
+        Z_Timer = false;
+    }
+    ++timercas;
+}
+
+void Runner::showStripPicture(int k) {
+    const QString picture = play::stripPicturePath(k);
+    if (fileExists(picture)) host_.showStripPicture(picture);
+}
+
+// --- ending the program ---
+
+void Runner::ZadatPCStanice(const std::function<bool()>& chooserOpen) {
+    while (storedStationNumber().isEmpty()) {
+        // Closed without a choice: the station goes on as "100" for this run and asks again next start.
+        // Ended meanwhile (the already-running question): nothing is left to wait for.
+        if (!chooserOpen() || services.lifetime->ending()) return;
+        CasovacSleep();
+    }
+    StationNumberChoice::removePlaceholderStation(AdrSmerP);
+    deleteFile(files::privatePath(files::kTimingEmailAdr));
+    deleteFile(files::privatePath(files::kRunOVXim));
+    services.lifetime->endProgram();
+}
+
+void Runner::Konec() {
+    deleteMailHandOvers();
+    deleteFile(files::privatePath(files::kRunOVXim));
+    services.lifetime->endProgram();
+}
+
+// Closing the window ends the program as End does, the Play loop included, but leaves the hand-over files.
+void Runner::windowClosed() {
+    services.lifetime->endProgram();
+    deleteFile(files::privatePath(files::kRunOVXim));
+}
+
+void Runner::Lost() {
+    const QString log = files::dataPath(files::kLostRunLog);
+    if (fileExists(log)) services.launcher->openDocument(log);
 }
 
 // --- protocols ---

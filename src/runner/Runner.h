@@ -50,9 +50,31 @@ public:
     virtual void startRunDisplay() = 0;
     // The loop was abandoned: the run display stops and hides.
     virtual void abandonRunDisplay() = 0;
+
+    // --- the run display, as the logic's Terapie steps it ---
+    // Shows the picture and the strips (Image1, TherapyL1, TherapyL2); hides End, Setting and the end
+    // message (MessageZkonc).
+    virtual void showRunDisplay() = 0;
+    // Both strips show the picture file at the stored path `picture`, which exists; a file that is no
+    // picture leaves them as they were.
+    virtual void showStripPicture(const QString& picture) = 0;
+    // The end message (MessageZkonc) shows `text`.
+    virtual void showEndMessage(const QString& text) = 0;
+    // Hides the end message, the strips and the picture; shows the editor's button, End and Setting.
+    virtual void hideRunDisplay() = 0;
+    // The display's step timer (TimerTherap), whose event is the logic's TimerTherap.
+    virtual void startDisplaySteps(int intervalMs) = 0;
+    virtual void stopDisplaySteps() = 0;
     // Start-up's one-shots, started at their step: the already-running question and the station chooser.
     virtual void askAlreadyRunningLater() = 0;
     virtual void askStationNumberLater() = 0;
+};
+
+// What a clock tick shows of Play.
+enum class PlayFrame {
+    Shown,   // the frame behind Play (ImgBehcas) shows
+    Hidden,  // the frame is hidden: at every other tick while the Play loop runs, so that it blinks
+    NoPlay,  // a secondary station: Play and Stop are hidden
 };
 
 // What the window's look depends on, read at the start of start-up. Reading it never fails: a damaged
@@ -99,6 +121,8 @@ public:
     void runWhenRefreshed(std::function<void()> operation);
     // The clock's tick (Timer1): the daily reload just after midnight and the periodic refresh.
     void clockTick();
+    // The clock's turn of `Tikani` and what it shows of Play; `idle`: Play or End is enabled.
+    PlayFrame tickPlayFrame(bool idle);
 
     // --- pauses ---
     void CasovacSleep();
@@ -112,6 +136,29 @@ public:
     // Stop: the run display ends at its next step and the loop at its next test of the Stop button,
     // which the window disables.
     void STOP();
+
+    // --- the run display ---
+    // Starts the display for the run of `timec` seconds: 29 steps of `timec`/29 seconds, the first one
+    // interval after the start.
+    void Terapie();
+    // The strips show the picture of step `timercas`.
+    void VyplnLista();
+    // One step of the display (the event of its step timer). After the last one the end message shows
+    // for 3 seconds, the display hides and `Z_Timer` is cleared.
+    void TimerTherap();
+
+    // --- ending the program ---
+    // The chooser step of start-up (ZadatPCStanice), once the chooser shows: waits until a usable number
+    // is stored, then removes station 100's files, the mailer's address and the running marker, and ends
+    // the program. A chooser closed without a choice (`chooserOpen` false) or a program ending meanwhile
+    // ends the wait and nothing else: the station goes on as "100" and asks again at the next start.
+    void ZadatPCStanice(const std::function<bool()>& chooserOpen);
+    // End (Konec): the mailer's hand-over files and the running marker go, and the program ends.
+    void Konec();
+    // The main window was closed: the program ends as with End, but only the running marker goes.
+    void windowClosed();
+    // Lost: the lost-run log opens in its program, when there is one.
+    void Lost();
 
     // --- protocols, the run log, the e-mail hand-off ---
     // Appends a performed-run entry for the play table's slot prenoscislo (run length timec seconds).
@@ -215,6 +262,8 @@ private:
     void removePerformedRun(const QString& schedule, const KlientTiming& run);
     void listRuns(const ScheduleTable& table, int count, ListTime time);
     void processEventsAndRestore();
+    // Both strips show strip picture k; a missing picture leaves them as they were.
+    void showStripPicture(int k);
     // A damaged setting reads as its default and is reported once while the program runs.
     int takeSetting(const QString& name, const SettingValue& setting);
 
@@ -222,6 +271,8 @@ private:
     void scheduleWhenRefreshed();
 
     RunnerHost& host_;
+    // Turned at every clock tick; drives the blinking of the Play frame.
+    bool Tikani = false;
     damage::ReportedOnce reportedDamage_;
     // Lines of performed runs that the run log could not take yet, oldest first.
     QStringList unwrittenRunLog_;

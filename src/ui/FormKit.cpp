@@ -27,7 +27,6 @@
 #include <cmath>
 
 #include "RadioGroup.h"
-#include "core/AppLifetime.h"
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
@@ -193,14 +192,6 @@ void Guard::onClicked(QAbstractButton* button, std::function<void()> handler) co
 
 std::unique_ptr<PumpTimer> Guard::timer(EventPump& pump, std::function<void()> handler) const {
     return pump.createTimer([state = state_, handler = std::move(handler)] { runIn(*state, handler); });
-}
-
-// --- ending for a restart ---
-
-void endAndRestart(AppLifetime& lifetime) {
-    deleteFile(files::privatePath(files::kRunOVXim));
-    lifetime.requestRestart();
-    lifetime.endProgram();
 }
 
 // --- place and colour ---

@@ -20,10 +20,6 @@ class QLabel;
 class QTextEdit;
 class QWidget;
 
-namespace orvana {
-class AppLifetime;
-}
-
 // What every window of the program shares: the error guard of its handlers and timers, its place and
 // colour, its captions from the message catalogue, its point sizes and the smaller design scale.
 namespace orvana::kit {
@@ -69,15 +65,6 @@ private:
     // Shared with the connections, which may outlive the guard while their window is torn down.
     std::shared_ptr<State> state_;
 };
-
-// ---------------------------------------------------------------------------------------------------------
-// Ending for a restart
-
-// A change that takes effect at the next start has been stored (a language, a folder, a station): the
-// program ends and, once it has ended cleanly, starts itself again, so the user sees the change at once
-// instead of a window that vanished. The running marker RunOVXim.dat goes first, as End removes it, so
-// that the new start does not take this one for a program still running. The caller does nothing after.
-void endAndRestart(AppLifetime& lifetime);
 
 // ---------------------------------------------------------------------------------------------------------
 // Place and colour

@@ -2,11 +2,7 @@
 
 #include "KeyboardUse.h"
 #include "MainWindowLink.h"
-#include "core/Files.h"
 #include "core/Settings.h"
-#include "core/HandOvers.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "ui_Unit1.h"
 
 namespace orvana {
@@ -18,7 +14,11 @@ constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
 TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm1), services_(services), main_(main), guard_(*services.dialogs) {
+    : QWidget(parent),
+      ui_(new Ui::TForm1),
+      main_(main),
+      choice_(*services.lifetime),
+      guard_(*services.dialogs) {
     ui_->setupUi(this);
     kit::setBackground(*this, kSilver);
     for (int k = 1; k <= 9; ++k) ui_->VyberPC->addItem(QString::number(k));
@@ -39,17 +39,7 @@ int TForm1::selectedNumber() const {
 }
 
 void TForm1::SaveClick() {
-    using namespace files;
-    const int k = selectedNumber();
-    bool ok = false;
-    const int current = main_.PCStanice().toInt(&ok);
-    if (!ok || k != current) SettingsStore::writeLine(kTTNrPC, QString::number(k));
-    close();
-    deleteMailHandOvers();
-    deleteFile(enteredTimings(main_.AdrSmerP(), kPlaceholderStation));
-    deleteFile(stationSchedule(kPlaceholderStation));
-    // The station works under its number from the next start on: the program starts again as it.
-    kit::endAndRestart(*services_.lifetime);
+    choice_.Save(selectedNumber(), main_.PCStanice(), main_.AdrSmerP(), [this] { close(); });
 }
 
 }  // namespace orvana

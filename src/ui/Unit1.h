@@ -5,6 +5,7 @@
 
 #include "FormKit.h"
 #include "runner/RunnerServices.h"
+#include "runner/StationNumberChoice.h"
 
 namespace Ui {
 class TForm1;
@@ -29,8 +30,8 @@ private:
     void SaveClick();
 
     std::unique_ptr<Ui::TForm1> ui_;
-    RunnerServices services_;
     MainWindowLink& main_;
+    StationNumberChoice choice_;
     kit::Guard guard_;
 };
 

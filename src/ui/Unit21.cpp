@@ -5,16 +5,13 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "ProgramVersion.h"
 #include "KeyboardUse.h"
+#include "ProgramVersion.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
 #include "core/Codes.h"
 #include "core/DriveMap.h"
-#include "core/FileError.h"
-#include "core/Files.h"
-#include "core/HandOvers.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -83,7 +80,7 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
 
     EventPump& pump = *runner_.services.pump;
     timer1_ = guard_.timer(pump, [this] { Timer1Timer(); });
-    timerTherap_ = guard_.timer(pump, [this] { TimerTherapTimer(); });
+    timerTherap_ = guard_.timer(pump, [this] { runner_.TimerTherap(); });
     zadatPCStanice_ = guard_.timer(pump, [this] { ZadatPCStaniceTimer(); });
     timerPocetOken_ = guard_.timer(pump, [this] { TimerPocetOkenTimer(); });
     startcasovani_ = guard_.timer(pump, [this] { StartcasovaniTimer(); });
@@ -183,15 +180,17 @@ void TForm21::runWhenRefreshed(std::function<void()> operation) {
 }
 
 void TForm21::Timer1Timer() {
-    tikani_ = !tikani_;
-    if (!St::exists(files::kTTimingSec)) {
-        if (ui_->Play->isEnabled() || ui_->Konec->isEnabled())
+    switch (runner_.tickPlayFrame(ui_->Play->isEnabled() || ui_->Konec->isEnabled())) {
+        case PlayFrame::Shown:
             ui_->ImgBehcas->show();
-        else
-            ui_->ImgBehcas->setVisible(!tikani_);
-    } else {
-        ui_->Play->hide();
-        ui_->STOP->hide();
+            break;
+        case PlayFrame::Hidden:
+            ui_->ImgBehcas->hide();
+            break;
+        case PlayFrame::NoPlay:
+            ui_->Play->hide();
+            ui_->STOP->hide();
+            break;
     }
 
     runner_.clockTick();
@@ -217,17 +216,7 @@ void TForm21::ZadatPCStaniceTimer() {
     TForm1& form = chooser();
     form.show();
     form.raise();
-    while (Runner::storedStationNumber().isEmpty()) {
-        // Closed without a choice: the station goes on as "100" for this run and asks again next start.
-        // Ended meanwhile (the already-running question): nothing is left to wait for.
-        if (!form.isVisible() || runner_.services.lifetime->ending()) return;
-        CasovacSleep();
-    }
-    deleteFile(files::enteredTimings(runner_.AdrSmerP, files::kPlaceholderStation));
-    deleteFile(files::stationSchedule(files::kPlaceholderStation));
-    deleteFile(files::privatePath(files::kTimingEmailAdr));
-    deleteFile(files::privatePath(files::kRunOVXim));
-    runner_.services.lifetime->endProgram();
+    runner_.ZadatPCStanice([&form] { return form.isVisible(); });
 }
 
 void TForm21::TimerPocetOkenTimer() {
@@ -244,11 +233,7 @@ void TForm21::askStationNumberLater() { zadatPCStanice_->start(1000); }
 
 // --- buttons ---
 
-void TForm21::KonecClick() {
-    deleteMailHandOvers();
-    deleteFile(files::privatePath(files::kRunOVXim));
-    runner_.services.lifetime->endProgram();
-}
+void TForm21::KonecClick() { runner_.Konec(); }
 
 // The editor is shown beside the main window, not modal; Pridat is hidden while it is being prepared.
 void TForm21::PridatClick() {
@@ -267,10 +252,7 @@ void TForm21::PridatClick() {
     openEditor_();
 }
 
-void TForm21::LostClick() {
-    const QString log = files::dataPath(files::kLostRunLog);
-    if (fileExists(log)) runner_.services.launcher->openDocument(log);
-}
+void TForm21::LostClick() { runner_.Lost(); }
 
 // The settings window is shown first, then filled.
 void TForm21::SettingClick() {
@@ -399,10 +381,8 @@ void TForm21::resizeEvent(QResizeEvent* event) {
     ui_->TherapyL2->move(l.therapyL2Left, ui_->TherapyL2->y());
 }
 
-// Closing the main window ends the program as End does, Play included, but leaves the hand-over files.
 void TForm21::closeEvent(QCloseEvent* event) {
-    runner_.services.lifetime->endProgram();
-    guard_.run([] { deleteFile(files::privatePath(files::kRunOVXim)); });
+    guard_.run([this] { runner_.windowClosed(); });
     event->accept();
 }
 

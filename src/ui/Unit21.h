@@ -107,7 +107,6 @@ private:
     void ZabrazStareClick();
     void PrepisShodneClick();
     void Timer1Timer();
-    void TimerTherapTimer();
     void ZadatPCStaniceTimer();
     void TimerPocetOkenTimer();
     void StartcasovaniTimer();
@@ -117,8 +116,6 @@ private:
     void pressPlay();
 
     void restoreIdleButtons();
-    void hideRunDisplay();
-    void showStripPicture(int k);
     TForm1& chooser();
 
     // --- RunnerHost ---
@@ -133,6 +130,12 @@ private:
     void showRuns(int count, const QStringList& lines) override;
     void startRunDisplay() override { Terapie(); }
     void abandonRunDisplay() override;
+    void showRunDisplay() override;
+    void showStripPicture(const QString& picture) override;
+    void showEndMessage(const QString& text) override;
+    void hideRunDisplay() override;
+    void startDisplaySteps(int intervalMs) override;
+    void stopDisplaySteps() override;
     void askAlreadyRunningLater() override;
     void askStationNumberLater() override;
 
@@ -140,7 +143,6 @@ private:
     Runner runner_;
     kit::Guard guard_;
     bool startovani_ = false;
-    bool tikani_ = false;
 
     std::unique_ptr<PumpTimer> timer1_;
     std::unique_ptr<PumpTimer> timerTherap_;

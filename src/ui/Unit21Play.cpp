@@ -9,21 +9,12 @@
 
 #include "Unit21.h"
 #include "core/DriveMap.h"
-#include "core/Files.h"
 #include "core/SettingsFiles.h"
-#include "runner/PlayLogic.h"
 #include "ui_Unit21.h"
 
 namespace orvana {
 
 namespace {
-
-// Loads a picture file; a file that exists but is no picture gives a null pixmap and is skipped.
-QPixmap loadPicture(const QString& storedPath) {
-    QPixmap picture;
-    if (fileExists(storedPath)) picture.load(DriveMap::toNative(storedPath));
-    return picture;
-}
 
 // A Play pressed during a refresh is taken this long after, and again until the refresh is over.
 constexpr int kPlayLaterMs = 100;
@@ -70,14 +61,37 @@ void TForm21::PlayLaterTimer() {
     pressPlay();
 }
 
-// --- the run display ---
+// --- the run display: the logic steps it, the window draws it ---
 
-// Both strips show strip picture k. A missing or unreadable picture leaves them as they were.
-void TForm21::showStripPicture(int k) {
-    const QPixmap picture = loadPicture(play::stripPicturePath(k));
-    if (picture.isNull()) return;
-    ui_->TherapyL1->setPixmap(picture);
-    ui_->TherapyL2->setPixmap(picture);
+void TForm21::Terapie() { runner_.Terapie(); }
+
+void TForm21::VyplnLista() { runner_.VyplnLista(); }
+
+void TForm21::showRunDisplay() {
+    if (ui_->Image1->pixmap().isNull()) {
+        QPixmap picture;
+        if (picture.load(DriveMap::toNative(files::kPictureFolder + files::kRunPicture)))
+            ui_->Image1->setPixmap(picture);
+    }
+    ui_->TherapyL1->show();
+    ui_->TherapyL2->show();
+    ui_->Image1->show();
+    ui_->Konec->hide();
+    ui_->Setting->hide();
+    ui_->MessageZkonc->hide();
+}
+
+// A file that is no picture leaves the strips as they were.
+void TForm21::showStripPicture(const QString& picture) {
+    QPixmap pixmap;
+    if (!pixmap.load(DriveMap::toNative(picture))) return;
+    ui_->TherapyL1->setPixmap(pixmap);
+    ui_->TherapyL2->setPixmap(pixmap);
+}
+
+void TForm21::showEndMessage(const QString& text) {
+    ui_->MessageZkonc->setText(text);
+    ui_->MessageZkonc->show();
 }
 
 void TForm21::hideRunDisplay() {
@@ -90,60 +104,13 @@ void TForm21::hideRunDisplay() {
     ui_->Setting->show();
 }
 
+void TForm21::startDisplaySteps(int intervalMs) { timerTherap_->start(intervalMs); }
+
+void TForm21::stopDisplaySteps() { timerTherap_->stop(); }
+
 void TForm21::abandonRunDisplay() {
     timerTherap_->stop();
     hideRunDisplay();
-}
-
-void TForm21::Terapie() {
-    runner_.MemoWishPrint();
-    if (ui_->Image1->pixmap().isNull()) {
-        const QPixmap picture = loadPicture(files::kPictureFolder + files::kRunPicture);
-        if (!picture.isNull()) ui_->Image1->setPixmap(picture);
-    }
-    ui_->TherapyL1->show();
-    ui_->TherapyL2->show();
-    ui_->Image1->show();
-    ui_->Konec->hide();
-    ui_->Setting->hide();
-    ui_->MessageZkonc->hide();
-
-    timerTherap_->stop();
-    runner_.services.pump->processEvents();
-
-    showStripPicture(play::kNeutralPicture);
-    showStripPicture(play::kFirstPicture);
-    const int interval = play::stepIntervalMs(runner_.timec);
-
-    runner_.services.pump->processEvents();
-    restoreWindow();
-
-    runner_.timercas = 1;
-    timerTherap_->start(interval);
-}
-
-void TForm21::VyplnLista() {
-    runner_.MemoWishPrint();
-    showStripPicture(play::stepPicture(runner_.timercas));
-    runner_.services.pump->processEvents();
-    restoreWindow();
-}
-
-void TForm21::TimerTherapTimer() {
-    VyplnLista();
-    if (runner_.timercas > play::kDisplaySteps - 1) {
-        timerTherap_->stop();
-        showStripPicture(play::kNeutralPicture);
-        ui_->MessageZkonc->setText(play::endMessage(runner_.Languagem));
-        ui_->MessageZkonc->show();
-        runner_.services.pump->processEvents();
-        restoreWindow();
-        // Timer3: the end message stays for 3 seconds while messages keep flowing.
-        runner_.services.pump->pause(play::kEndMessageMs);
-        hideRunDisplay();
-        runner_.Z_Timer = false;
-    }
-    ++runner_.timercas;
 }
 
 }  // namespace orvana

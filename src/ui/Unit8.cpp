@@ -312,7 +312,7 @@ void TForm8::showLanguageWindow() {
 // program starts again with it.
 void TForm8::endAndRestart() {
     close();
-    kit::endAndRestart(*services_.lifetime);
+    orvana::endAndRestart(*services_.lifetime);
 }
 
 }  // namespace orvana

@@ -58,7 +58,7 @@ void TForm9::XClick() { logic_.X(); }
 // The new language is shown by every window from the next start on: the program starts again in it.
 void TForm9::endAndRestart() {
     close();
-    kit::endAndRestart(*services_.lifetime);
+    orvana::endAndRestart(*services_.lifetime);
 }
 
 }  // namespace orvana

@@ -13,6 +13,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "runner/EmailHandoff.h"
+#include "runner/PlayLogic.h"
 #include "runner/Protocols.h"
 #include "runner/Runner.h"
 #include "support/FileSteps.h"
@@ -57,6 +58,19 @@ public:
         displayEnd->start(runner->timec * 1000);
     }
     void abandonRunDisplay() override { shown.append(QStringLiteral("display abandoned")); }
+    // The display as the logic steps it: what it shows, by file name, and its step timer.
+    void showRunDisplay() override { display.append(QStringLiteral("shown")); }
+    void showStripPicture(const QString& picture) override { display.append(picture.section(u'\\', -1)); }
+    void showEndMessage(const QString& text) override { display.append(QStringLiteral("end ") + text); }
+    void hideRunDisplay() override { display.append(QStringLiteral("hidden")); }
+    void startDisplaySteps(int intervalMs) override {
+        stepIntervalMs = intervalMs;
+        if (!steps) steps = runner->services.pump->createTimer([this] { runner->TimerTherap(); });
+        steps->start(intervalMs);
+    }
+    void stopDisplaySteps() override {
+        if (steps) steps->stop();
+    }
     void askAlreadyRunningLater() override { asked.append(QStringLiteral("already running")); }
     void askStationNumberLater() override { asked.append(QStringLiteral("station number")); }
 
@@ -69,6 +83,9 @@ public:
     int listedCount = -1;
     int refreshes = 0;  // every refresh lists the runs anew
     std::unique_ptr<PumpTimer> displayEnd;
+    QStringList display;
+    int stepIntervalMs = 0;
+    std::unique_ptr<PumpTimer> steps;
 };
 
 struct Logic {
@@ -418,6 +435,184 @@ TEST(Refresh, NothingChangedListsTheRunsWithoutReadingAFile) {
     EXPECT_GT(read, 0);
     EXPECT_EQ(l.host.listed, first);
     EXPECT_EQ(readTable(kK0).count(), 9);
+}
+
+// --- the clock ---
+
+TEST(Clock, ThePlayFrameShowsWhileIdleBlinksWhilePlayingAndPlayGoesOnASecondaryStation) {
+    Logic l;
+    QList<PlayFrame> frames;
+    for (const bool idle : {true, true, true, false, false, false, false, true})
+        frames.append(l.runner->tickPlayFrame(idle));
+    EXPECT_EQ(frames,
+              (QList<PlayFrame>{PlayFrame::Shown, PlayFrame::Shown, PlayFrame::Shown, PlayFrame::Shown,
+                                PlayFrame::Hidden, PlayFrame::Shown, PlayFrame::Hidden, PlayFrame::Shown}));
+    St::createMarker(files::kTTimingSec);
+    EXPECT_EQ(l.runner->tickPlayFrame(true), PlayFrame::NoPlay);
+    EXPECT_EQ(l.runner->tickPlayFrame(false), PlayFrame::NoPlay);
+}
+
+// --- the run display ---
+
+QStringList stripPictures(std::initializer_list<int> pictures) {
+    QStringList names;
+    for (const int k : pictures) names.append(QStringLiteral("TherapyL%1.png").arg(k));
+    return names;
+}
+
+// Strip pictures 0..28 in the picture folder, but `missing`.
+void installStripPictures(const TempDriveRoot& root, int missing = -1) {
+    QDir().mkpath(root.native(QStringLiteral("C:\\ZivUrIzo9\\PicWovx")));
+    for (int k = 0; k <= 28; ++k)
+        if (k != missing) writeWholeFile(play::stripPicturePath(k), QByteArray("png"));
+}
+
+const QString kEndShown = QStringLiteral("end       Therapy is over.");
+
+TEST(RunDisplay, StepsThroughThePicturesOverTheRunThenShowsTheEndMessageForThreeSeconds) {
+    // A missing picture is skipped: the strips keep the one before, the run keeps its length.
+    for (const int missing : {-1, 3, 0}) {
+        SCOPED_TRACE(missing);
+        Logic l;
+        l.runner->Languagem = 1;
+        installStripPictures(l.root, missing);
+        l.runner->timec = 360;
+        l.runner->Z_Timer = true;
+        const long long start = l.clock.elapsedMs();
+        l.runner->Terapie();
+        EXPECT_EQ(l.host.stepIntervalMs, 12414);
+        while (l.runner->Z_Timer && l.clock.elapsedMs() - start < 400000) l.pump.run(50);
+        EXPECT_FALSE(l.runner->Z_Timer);
+        EXPECT_GE(l.clock.elapsedMs() - start, 29 * 12414 + 3000);
+        EXPECT_LT(l.clock.elapsedMs() - start, 29 * 12414 + 3000 + 100);
+
+        QStringList expected =
+            QStringList{QStringLiteral("shown")} +
+            stripPictures({0,  12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                           26, 27, 28, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 11, 0}) +
+            QStringList{kEndShown, QStringLiteral("hidden")};
+        expected.removeAll(QStringLiteral("TherapyL%1.png").arg(missing));
+        EXPECT_EQ(l.host.display, expected);
+        // Nothing steps on after the end.
+        l.pump.run(60000);
+        EXPECT_EQ(l.host.display, expected);
+    }
+}
+
+TEST(RunDisplay, StopEndsTheDisplayAtItsNextStep) {
+    Logic l;
+    l.runner->Languagem = 1;
+    installStripPictures(l.root);
+    l.runner->timec = 201;
+    l.runner->Z_Timer = true;
+    l.runner->Terapie();
+    EXPECT_EQ(l.host.stepIntervalMs, 6931);
+    while (l.runner->timercas < 5) l.pump.run(50);
+    const long long stopped = l.clock.elapsedMs();
+    const qsizetype shownBefore = l.host.display.size();
+    l.runner->STOP();
+    EXPECT_FALSE(l.runner->Z_Timer);
+    l.pump.run(6931 + 3000);
+    // The step after Stop shows the last picture, then the neutral one with the end message.
+    EXPECT_EQ(l.host.display.mid(shownBefore),
+              (stripPictures({11, 0}) + QStringList{kEndShown, QStringLiteral("hidden")}));
+    EXPECT_LE(l.clock.elapsedMs() - stopped, 6931 + 3000);
+    const QStringList ended = l.host.display;
+    l.pump.run(60000);
+    EXPECT_EQ(l.host.display, ended);
+}
+
+// --- the chooser step and the end of the program ---
+
+struct SecondaryStation : Logic {
+    SecondaryStation() {
+        QDir().mkpath(root.native(QStringLiteral("D:\\Share")));
+        St::writeLine(files::kCestaTime, QStringLiteral("D:\\Share"));
+        St::createMarker(files::kTTimingSec);
+        startUp();
+        writeWholeFile(files::privatePath(files::kTimingEmailAdr), QByteArray("a@b.c"));
+        writeWholeFile(files::privatePath(files::kWischesMeTim), QByteArray("x"));
+    }
+    const QString n100 = QStringLiteral("D:\\Share\\TTimingN100.dat");
+    const QString k100 = QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat");
+};
+
+TEST(StationChooserStep, WaitsForAUsableNumberThenClearsStation100AndEnds) {
+    SecondaryStation l;
+    ASSERT_EQ(l.runner->PCStanice, QStringLiteral("100"));
+    ASSERT_TRUE(fileExists(l.n100));
+    ASSERT_TRUE(fileExists(l.k100));
+    // A number that names no station is no choice yet.
+    auto noStation = actAfter(l.pump, 1000, [] { St::writeLine(files::kTTNrPC, QStringLiteral("12")); });
+    auto chosen = actAfter(l.pump, 3000, [] { St::writeLine(files::kTTNrPC, QStringLiteral("4")); });
+    const long long start = l.clock.elapsedMs();
+    l.runner->ZadatPCStanice([] { return true; });
+    EXPECT_GE(l.clock.elapsedMs() - start, 3000);
+    for (const QString& gone :
+         {l.n100, l.k100, files::privatePath(files::kTimingEmailAdr), files::privatePath(files::kRunOVXim)})
+        EXPECT_FALSE(fileExists(gone)) << gone.toStdString();
+    EXPECT_TRUE(St::exists(files::kWischesMeTim));
+    EXPECT_EQ(St::readLine(files::kTTNrPC), QStringLiteral("4"));
+    EXPECT_EQ(l.lifetime.endRequests(), 1);
+    EXPECT_FALSE(l.lifetime.restartRequested());
+}
+
+TEST(StationChooserStep, AChooserClosedWithoutAChoiceOrAnEndingProgramStopsTheWait) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "ending");
+        SecondaryStation l;
+        bool open = true;
+        auto act = actAfter(l.pump, 2000, [&] {
+            if (closed)
+                open = false;
+            else
+                l.lifetime.endProgram();
+        });
+        const long long start = l.clock.elapsedMs();
+        l.runner->ZadatPCStanice([&] { return open; });
+        EXPECT_GE(l.clock.elapsedMs() - start, 2000);
+        EXPECT_LT(l.clock.elapsedMs() - start, 3000);
+        // The station goes on as "100" on its files.
+        for (const QString& kept : {l.n100, l.k100, files::privatePath(files::kTimingEmailAdr),
+                                    files::privatePath(files::kRunOVXim)})
+            EXPECT_TRUE(fileExists(kept)) << kept.toStdString();
+        EXPECT_EQ(l.lifetime.endRequests(), closed ? 0 : 1);
+    }
+}
+
+TEST(Runner, EndAndClosingTheWindowEndTheProgramWithWhatEachRemoves) {
+    const QString address = files::privatePath(files::kTimingEmailAdr);
+    const QString wishes = files::privatePath(files::kWischesMeTim);
+    const QString marker = files::privatePath(files::kRunOVXim);
+    struct Case {
+        const char* name;
+        void (Runner::*end)();
+        QStringList gone;
+        QStringList kept;
+    };
+    for (const Case& c : {Case{"Konec", &Runner::Konec, {address, wishes, marker}, {}},
+                          Case{"windowClosed", &Runner::windowClosed, {marker}, {address, wishes}}}) {
+        SCOPED_TRACE(c.name);
+        Logic l;
+        l.startUp();
+        writeWholeFile(address, QByteArray("a@b.c"));
+        writeWholeFile(wishes, QByteArray("x"));
+        ((*l.runner).*c.end)();
+        for (const QString& gone : c.gone) EXPECT_FALSE(fileExists(gone)) << gone.toStdString();
+        for (const QString& kept : c.kept) EXPECT_TRUE(fileExists(kept)) << kept.toStdString();
+        EXPECT_EQ(l.lifetime.endRequests(), 1);
+        EXPECT_FALSE(l.lifetime.restartRequested());
+    }
+}
+
+TEST(Runner, LostOpensTheLostRunLogOnlyWhenThereIsOne) {
+    Logic l;
+    l.startUp();
+    l.runner->Lost();
+    EXPECT_TRUE(l.launcher.documents.isEmpty());
+    writeWholeFile(files::dataPath(files::kLostRunLog), QByteArray("x"));
+    l.runner->Lost();
+    EXPECT_EQ(l.launcher.documents, QStringList{files::dataPath(files::kLostRunLog)});
 }
 
 }  // namespace

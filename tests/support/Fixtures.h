@@ -122,6 +122,18 @@ private:
     std::vector<std::shared_ptr<Slot>> slots_;
 };
 
+// A timer of the test that acts once after `ms` of virtual time, as a user would while the program waits.
+inline std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::function<void()> act) {
+    auto holder = std::make_shared<PumpTimer*>(nullptr);
+    auto timer = pump.createTimer([holder, act = std::move(act)] {
+        (*holder)->stop();
+        act();
+    });
+    *holder = timer.get();
+    timer->start(ms);
+    return timer;
+}
+
 // Builders of schedule entries and tables.
 KlientTiming entry(const QString& surname, const QString& firstName, double pozdat, int opak = 0,
                    int delka = 0, int pom = 0);

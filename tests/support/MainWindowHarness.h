@@ -61,18 +61,6 @@ inline void press(QWidget& w, const char* button) {
     if (auto* b = child<QAbstractButton>(w, button)) b->click();
 }
 
-// A timer of the test that acts once after `ms` of virtual time, as a user would while the program waits.
-inline std::unique_ptr<PumpTimer> actAfter(VirtualPump& pump, int ms, std::function<void()> act) {
-    auto holder = std::make_shared<PumpTimer*>(nullptr);
-    auto timer = pump.createTimer([holder, act = std::move(act)] {
-        (*holder)->stop();
-        act();
-    });
-    *holder = timer.get();
-    timer->start(ms);
-    return timer;
-}
-
 // The program's windows, created as the program creates them (ProgramWindows), over a temporary drive
 // root, with a settable clock, virtual-time timers and pauses, scripted message boxes, a recorded
 // "Open" action and a counted end of the program. Settings files are laid out before start().
