@@ -13,6 +13,7 @@
 #include "core/RefreshGate.h"
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
+#include "core/Station.h"
 #include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
@@ -33,6 +34,11 @@ public:
     virtual bool playPressed() const = 0;
     // The overwrite check box (PrepisShodne).
     virtual bool prepisShodne() const = 0;
+    // The check box shows the overwrite switch's new state, without its click reaction.
+    virtual void showPrepisShodne(bool on) = 0;
+    // Runs an operation of the window's own inside its error guard: a failure is the main window's to show,
+    // and whoever asked goes on.
+    virtual void runGuarded(const std::function<void()>& operation) = 0;
 
     // Restores the window when it is minimized, as every pause does.
     virtual void restoreWindow() = 0;
@@ -66,8 +72,8 @@ struct StartUpLook {
 // pauses, the Play loop, the protocols and the run log. It works on the window's values, which it holds
 // under the system's names, and reaches the window's controls only through its host. Everything runs on
 // the window's thread: the pauses keep the window's messages flowing, so the clock, the buttons and the
-// run display run inside them.
-class Runner : public ChainHost {
+// run display run inside them. It is the station the other windows' logic works with.
+class Runner : public ChainHost, public Station {
 public:
     Runner(RunnerServices services, RunnerHost& host);
 
@@ -83,20 +89,17 @@ public:
     // --- refresh (NaCtiData) ---
     // Runs the maintenance chain and lists the station schedule. A refresh asked for while one runs is
     // run once after it.
-    void NaCtiData();
-    bool NaCtiDataBusy() const { return refreshGate.busy(); }
+    void NaCtiData() override;
+    bool NaCtiDataBusy() const override { return refreshGate.busy(); }
 
     // --- the refresh and the editor ---
     // While held, a refresh that falls due (the clock's, Play's, a setting's) is not started but noted,
-    // and runs once when the last hold is released. The editor holds refreshes while it reads, changes
-    // and replaces the entered-timings file, whose working copy TTimingX.dat the refresh uses too. Holds
-    // nest.
-    void holdRefreshes() { refreshGate.hold(); }
-    void releaseRefreshes();
+    // and runs once when the last hold is released. Holds nest.
+    void holdRefreshes() override { refreshGate.hold(); }
+    void releaseRefreshes() override;
     // Runs `operation` once no refresh runs: from the window's event loop at its next turn, never inside
-    // a refresh's pauses. An editor operation asked for during a refresh (a click inside one of its
-    // pauses) comes back this way.
-    void runWhenRefreshed(std::function<void()> operation);
+    // a refresh's pauses.
+    void runWhenRefreshed(std::function<void()> operation) override;
     // The clock's tick (Timer1): the daily reload just after midnight and the periodic refresh.
     void clockTick();
 
@@ -120,7 +123,27 @@ public:
     void ProcolSUMprintZtrata();
     void MemoWishPrint();
     // The editor's e-mail test: hands the address to the mailer.
-    void ZkouskaEMail(const QString& address);
+    void ZkouskaEMail(const QString& address) override;
+
+    // --- the station's values ---
+    bool JeTiming() const override { return JeTiming_; }
+    QString PCStanice() const override { return PCStanice_; }
+    void setPCStanice(const QString& station) override { PCStanice_ = station; }
+    QString AdrSmerP() const override { return AdrSmerP_; }
+    QString PRSAdresaDBZ() const override { return PRSAdresaDBZ_; }
+    bool CloudPC() const override { return CloudPC_; }
+    void setCloudPC(bool on) override { CloudPC_ = on; }
+    void setRefreshsh(int index) override { Refreshsh = index; }
+
+    // --- the overwrite switch (PrepisShodne) ---
+    // The window's check box holds it.
+    bool PrepisShodne() const override { return host_.prepisShodne(); }
+    // From another window: the check box shows the new state and the switch's reaction runs once, inside
+    // the main window's guard.
+    void setPrepisShodne(bool on) override;
+    // The switch's reaction, as a click on the check box runs it: dPrepisShod.dat stored or deleted,
+    // message 2081 or 2082, and the station schedule built anew under the new rule.
+    void PrepisShodneClick(bool on);
 
     // The number in TTNrPC.dat, or an empty text when there is no file or it names no station 1..9.
     static QString storedStationNumber();
@@ -143,9 +166,6 @@ public:
     RunnerServices services;
 
     // Values fixed at start-up and handed between the operations, named as the system names them.
-    QString PCStanice = QStringLiteral("0");
-    QString AdrSmerP = QStringLiteral("C:\\ZivUrIzo9\\");
-    QString PRSAdresaDBZ;
     QString PRSAdresaProtAktt;
     QString PRSAdresaProtDirPod;
     QString EmailOdeslat;
@@ -163,9 +183,7 @@ public:
     int prenoscislo = 0;
     int timercas = 0;
     double POZDATaktt = 0;
-    bool JeTiming = false;
     bool Z_Timer = false;
-    bool CloudPC = false;
     bool SaveDataTimer = false;
     bool sekanec = false;
     bool RefreshNacti = false;
@@ -222,6 +240,12 @@ private:
     void scheduleWhenRefreshed();
 
     RunnerHost& host_;
+    // The station's values (PCStanice, AdrSmerP, PRSAdresaDBZ, JeTiming, CloudPC).
+    QString PCStanice_ = QStringLiteral("0");
+    QString AdrSmerP_ = QStringLiteral("C:\\ZivUrIzo9\\");
+    QString PRSAdresaDBZ_;
+    bool JeTiming_ = false;
+    bool CloudPC_ = false;
     damage::ReportedOnce reportedDamage_;
     // Lines of performed runs that the run log could not take yet, oldest first.
     QStringList unwrittenRunLog_;

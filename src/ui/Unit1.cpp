@@ -1,12 +1,12 @@
 #include "Unit1.h"
 
 #include "KeyboardUse.h"
-#include "MainWindowLink.h"
 #include "core/Files.h"
-#include "core/Settings.h"
 #include "core/HandOvers.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/Station.h"
 #include "ui_Unit1.h"
 
 namespace orvana {
@@ -17,8 +17,12 @@ const QColor kSilver(192, 192, 192);
 constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
-TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm1), services_(services), main_(main), guard_(*services.dialogs) {
+TForm1::TForm1(const RunnerServices& services, const Station& station, QWidget* parent)
+    : QWidget(parent),
+      ui_(new Ui::TForm1),
+      services_(services),
+      station_(station),
+      guard_(*services.dialogs) {
     ui_->setupUi(this);
     kit::setBackground(*this, kSilver);
     for (int k = 1; k <= 9; ++k) ui_->VyberPC->addItem(QString::number(k));
@@ -42,11 +46,11 @@ void TForm1::SaveClick() {
     using namespace files;
     const int k = selectedNumber();
     bool ok = false;
-    const int current = main_.PCStanice().toInt(&ok);
+    const int current = station_.PCStanice().toInt(&ok);
     if (!ok || k != current) SettingsStore::writeLine(kTTNrPC, QString::number(k));
     close();
     deleteMailHandOvers();
-    deleteFile(enteredTimings(main_.AdrSmerP(), kPlaceholderStation));
+    deleteFile(enteredTimings(station_.AdrSmerP(), kPlaceholderStation));
     deleteFile(stationSchedule(kPlaceholderStation));
     // The station works under its number from the next start on: the program starts again as it.
     kit::endAndRestart(*services_.lifetime);

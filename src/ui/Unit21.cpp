@@ -3,10 +3,11 @@
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <cmath>
 
-#include "ProgramVersion.h"
 #include "KeyboardUse.h"
+#include "ProgramVersion.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
@@ -94,8 +95,8 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     guard_.onClicked(ui_->Lost, [this] { LostClick(); });
     guard_.onClicked(ui_->Setting, [this] { SettingClick(); });
     guard_.onClicked(ui_->ZabrazStare, [this] { ZabrazStareClick(); });
-    // Any change of the check box counts, also one made by the settings window; start-up's own setting
-    // is kept out by Startovani.
+    // A change of the check box from the keyboard or the mouse counts; start-up's own setting is kept out
+    // by Startovani, and one made through the station has had its reaction run by the logic already.
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
     guard_.onClicked(ui_->Pridat, [this] { PridatClick(); });
 
@@ -176,12 +177,6 @@ void TForm21::applyLook(const StartUpLook& look) {
 
 // --- refresh and clock ---
 
-void TForm21::NaCtiData() { runner_.NaCtiData(); }
-
-void TForm21::runWhenRefreshed(std::function<void()> operation) {
-    runner_.runWhenRefreshed([this, operation = std::move(operation)] { guard_.run(operation); });
-}
-
 void TForm21::Timer1Timer() {
     tikani_ = !tikani_;
     if (!St::exists(files::kTTimingSec)) {
@@ -206,7 +201,7 @@ void TForm21::Timer1Timer() {
 
 TForm1& TForm21::chooser() {
     if (!stationChooser_) {
-        ownChooser_ = std::make_unique<TForm1>(runner_.services, *this);
+        ownChooser_ = std::make_unique<TForm1>(runner_.services, runner_);
         stationChooser_ = ownChooser_.get();
     }
     return *stationChooser_;
@@ -223,7 +218,7 @@ void TForm21::ZadatPCStaniceTimer() {
         if (!form.isVisible() || runner_.services.lifetime->ending()) return;
         CasovacSleep();
     }
-    deleteFile(files::enteredTimings(runner_.AdrSmerP, files::kPlaceholderStation));
+    deleteFile(files::enteredTimings(runner_.AdrSmerP(), files::kPlaceholderStation));
     deleteFile(files::stationSchedule(files::kPlaceholderStation));
     deleteFile(files::privatePath(files::kTimingEmailAdr));
     deleteFile(files::privatePath(files::kRunOVXim));
@@ -287,19 +282,8 @@ void TForm21::ZabrazStareClick() {
 
 void TForm21::PrepisShodneClick() {
     if (startovani_) return;
-    if (ui_->PrepisShodne->isChecked()) {
-        St::createMarker(files::kPrepisShod);
-        runner_.showMessage(FATisk(2081, runner_.Languagem));
-    } else {
-        St::remove(files::kPrepisShod);
-        runner_.showMessage(FATisk(2082, runner_.Languagem));
-    }
-    NaCtiData();
+    runner_.PrepisShodneClick(ui_->PrepisShodne->isChecked());
 }
-
-bool TForm21::PrepisShodne() const { return ui_->PrepisShodne->isChecked(); }
-
-void TForm21::setPrepisShodne(bool on) { ui_->PrepisShodne->setChecked(on); }
 
 void TForm21::setSlowers(int slower1, int slower2) {
     runner_.Slower1 = slower1;
@@ -318,6 +302,14 @@ void TForm21::restoreIdleButtons() {
 bool TForm21::stopEnabled() const { return ui_ && ui_->STOP->isEnabled(); }
 
 bool TForm21::playPressed() const { return !ui_->Play->isEnabled() && !ui_->Play->isHidden(); }
+
+bool TForm21::prepisShodne() const { return ui_->PrepisShodne->isChecked(); }
+
+// The switch set from another window: its reaction is the logic's, run there once.
+void TForm21::showPrepisShodne(bool on) {
+    const QSignalBlocker noReaction(ui_->PrepisShodne);
+    ui_->PrepisShodne->setChecked(on);
+}
 
 void TForm21::restoreWindow() {
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);

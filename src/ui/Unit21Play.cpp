@@ -36,7 +36,7 @@ void TForm21::PlayClick() {
     // Pressed inside a pause of a running refresh: a loop started there would run inside that refresh,
     // and every refresh asked for meanwhile (the clock's, the editor's) would wait behind it until the
     // loop ended. The press is taken once the refresh is over.
-    if (NaCtiDataBusy()) {
+    if (runner_.NaCtiDataBusy()) {
         if (!playLater_) playLater_ = guard_.timer(*runner_.services.pump, [this] { PlayLaterTimer(); });
         playLater_->start(kPlayLaterMs);
         return;

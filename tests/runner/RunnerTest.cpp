@@ -29,7 +29,9 @@ class RecordingHost : public RunnerHost {
 public:
     bool stopEnabled() const override { return stop; }
     bool playPressed() const override { return playing; }
-    bool prepisShodne() const override { return false; }
+    bool prepisShodne() const override { return overwrite; }
+    void showPrepisShodne(bool on) override { overwrite = on; }
+    void runGuarded(const std::function<void()>& operation) override { operation(); }
     void restoreWindow() override {}
     void showPlaying() override {
         playing = stop = true;
@@ -61,6 +63,7 @@ public:
     void askStationNumberLater() override { asked.append(QStringLiteral("station number")); }
 
     Runner* runner = nullptr;
+    bool overwrite = false;
     bool stop = false;
     bool playing = false;
     QStringList shown;
@@ -121,7 +124,7 @@ TEST_P(StartUpFiles, FixTheStationAndAskWhatStartUpMustAsk) {
     Logic l;
     for (const QString& marker : c.markers) St::createMarker(marker);
     l.startUp();
-    EXPECT_EQ(l.runner->PCStanice, c.station);
+    EXPECT_EQ(l.runner->PCStanice(), c.station);
     EXPECT_EQ(l.host.asked, c.asked);
     EXPECT_TRUE(St::exists(files::kRunOVXim));
     EXPECT_EQ(readTable(files::stationSchedule(c.station)).count(), 0);
@@ -162,7 +165,7 @@ TEST(Runner, PlaysTheScheduleRunByRunAndComesBackIdle) {
     log.load(files::dataPath(files::kRunLog));
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("First")));
-    EXPECT_FALSE(l.runner->JeTiming);
+    EXPECT_FALSE(l.runner->JeTiming());
     EXPECT_FALSE(l.runner->loopPerforming);
 }
 
@@ -182,10 +185,10 @@ TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
     writeTable(kN0, {entry(QStringLiteral("Failing"), QStringLiteral("F"), now + 20.0 / 86400)});
     l.startUp();
     // The station schedule cannot be written once the run is due: the run cannot be taken out of it.
-    FullDisk full([&](const QString& path) { return path == kK0 && l.runner->JeTiming; });
+    FullDisk full([&](const QString& path) { return path == kK0 && l.runner->JeTiming(); });
     EXPECT_THROW(l.runner->Play(), FileError);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Failing", "display abandoned"}));
-    EXPECT_FALSE(l.runner->JeTiming);
+    EXPECT_FALSE(l.runner->JeTiming());
     EXPECT_FALSE(l.runner->Z_Timer);
     EXPECT_FALSE(l.runner->loopPerforming);
 }
@@ -304,7 +307,7 @@ TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
     const QString address = files::privatePath(files::kTimingEmailAdr);
     {
         FullDisk full([&](const QString& path) {
-            return path == runLog || path == address || (path == kK0 && l.runner->JeTiming);
+            return path == runLog || path == address || (path == kK0 && l.runner->JeTiming());
         });
         EXPECT_THROW(l.runner->Play(), FileError);
     }

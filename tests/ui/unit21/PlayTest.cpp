@@ -258,7 +258,7 @@ TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
     // Back to idle, display hidden, the list rebuilt with the run left.
     expectIdle();
     EXPECT_FALSE(form->runner().Z_Timer);
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().JeTiming());
     EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
     EXPECT_TRUE(widget<QLabel>("TherapyL2")->isHidden());
     EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
@@ -360,7 +360,7 @@ TEST_F(WatchedPlay, TheAutomaticStartDoesNotPlayOnASecondaryStation) {
     writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("1")),
                {run(QStringLiteral("Elsewhere"), base() + 30 * kSecondDays)});
     open();
-    ASSERT_EQ(form->PCStanice(), QStringLiteral("1"));
+    ASSERT_EQ(form->runner().PCStanice(), QStringLiteral("1"));
     watch();
     bool stopEnabled = false;
     every(100, [&] { stopEnabled = stopEnabled || form->findChild<QPushButton*>("STOP")->isEnabled(); });
@@ -380,7 +380,7 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
     watch();
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming()) {
+        if (!refreshed && form->runner().JeTiming()) {
             // Timings that came in meanwhile (from another station, say) are taken in by a refresh of the
             // clock while the run starts; that refresh drops the run now due.
             enter({run(QStringLiteral("Added"), base() + 3600 * kSecondDays),
@@ -517,7 +517,7 @@ TEST_F(WatchedPlay, ARunThatFallsDueWhileARefreshRunsDuringPlayIsPerformedOnce) 
         if (clock.now() >= due && form->findChild<QPushButton*>("STOP")->isEnabled()) {
             everyMs->stop();
             refreshAt = clock.now();
-            EXPECT_FALSE(form->JeTiming());
+            EXPECT_FALSE(form->runner().JeTiming());
             form->NaCtiData();
         }
     });
@@ -543,7 +543,7 @@ TEST_F(WatchedPlay, ARefreshWhileARunStartsLeavesItPerformedOnce) {
     // A refresh inside the protocol writer's pause, after the run has been taken from the loop's table.
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming() && !form->runner().PRSAdresaProtAktt.isEmpty()) {
+        if (!refreshed && form->runner().JeTiming() && !form->runner().PRSAdresaProtAktt.isEmpty()) {
             refreshed = true;
             form->NaCtiData();
         }
@@ -685,7 +685,7 @@ TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
     ASSERT_GE(pressed, 0);
     EXPECT_LT(loopEnded - pressed, 5.0);  // the poll, the pauses and the closing refresh
     EXPECT_TRUE(runLog().isEmpty());
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().JeTiming());
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 1);
     expectIdle();
 }
@@ -778,7 +778,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
     every(10, [&] {
         auto* play = form->findChild<QPushButton*>("Play");
         // The user presses Play while the clock's refresh pauses.
-        if (pressedAt < 0 && form->NaCtiDataBusy() && play->isEnabled()) {
+        if (pressedAt < 0 && form->runner().NaCtiDataBusy() && play->isEnabled()) {
             pressedAt = seconds();
             play->click();
         }
@@ -801,7 +801,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
     EXPECT_GE(w.starts[0], 200.0);
     EXPECT_LE(w.starts[0], 200.3);
     expectIdle();
-    EXPECT_FALSE(form->NaCtiDataBusy());
+    EXPECT_FALSE(form->runner().NaCtiDataBusy());
 }
 
 // --- e-mail hand-off ---
@@ -847,7 +847,7 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayHandoff,
 
 TEST_F(PlayWindow, TheEditorsTestHandOffWritesTheFileAndStartsTheMailer) {
     open();
-    form->ZkouskaEMail(QStringLiteral("test@example.org"));
+    form->station().ZkouskaEMail(QStringLiteral("test@example.org"));
     EXPECT_EQ(readWholeFile(files::privatePath(files::kTimingEmailAdr)), QByteArray("test@example.org\r\n"));
     EXPECT_EQ(launcher.programs, QStringList{files::kMailer});
     EXPECT_EQ(launcher.startedBy, QList<Launcher::StartedBy>{Launcher::StartedBy::User});
@@ -932,7 +932,7 @@ TEST_F(WatchedPlay, ALogThatCannotBeWrittenNeverStopsTheRun) {
     ASSERT_EQ(dialogs.notices.size(), 1);
     EXPECT_TRUE(dialogs.notices[0].startsWith(FATisk(protocols::kRunLogNotWrittenMessage, kLanguageEnglish)));
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().JeTiming());
     expectIdle();
 }
 
