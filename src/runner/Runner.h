@@ -68,12 +68,54 @@ struct StartUpLook {
     bool secondary = false;     // TTimingSec.dat: a secondary station, which never plays
 };
 
+// The values the main window's operations hand between them, fixed at start-up or set by the refresh
+// and the Play loop, named as the system names them. The window shows them and tests read them through
+// Runner::state(); they change only through the logic's operations and setters.
+struct RunnerState {
+    QString PRSAdresaProtAktt;
+    QString PRSAdresaProtDirPod;
+    QString EmailOdeslat;
+    int Languagem = 0;
+    int Slower1 = 20;
+    int Slower2 = 300;
+    int ScaleFontTXT = 8;
+    int ScaleFontTXTSec = 8;
+    int Refreshsh = 0;
+    int pocitadlo = 0;
+    int pcE = 0;
+    int pcEe = 0;
+    int timec = 0;
+    int timecaktt = 0;
+    int prenoscislo = 0;
+    int timercas = 0;
+    double POZDATaktt = 0;
+    bool Z_Timer = false;
+    bool SaveDataTimer = false;
+    bool sekanec = false;
+    bool RefreshNacti = false;
+    // Start-up runs: from the window's creation to the end of its steps or, with the automatic Play
+    // armed, until that Play has been pressed.
+    bool startingUp = false;
+    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
+    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
+    bool loopPerforming = false;
+    // Runs of the station schedule at or before this time were logged as lost by start-up.
+    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
+
+    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
+    ScheduleTable KlientSznPlay;  // the play table
+    Memo MemoWish;
+    Memo MemodataMinula;
+    Memo TimingDataMemo;
+    Memo ProtokolSUMA;
+};
+
 // The main window's logic: start-up's file and setting steps, the refresh of the station schedule, the
 // pauses, the Play loop, the protocols and the run log. It works on the window's values, which it holds
 // under the system's names, and reaches the window's controls only through its host. Everything runs on
 // the window's thread: the pauses keep the window's messages flowing, so the clock, the buttons and the
 // run display run inside them. It is the station the other windows' logic works with.
-class Runner : public ChainHost, public Station {
+class Runner : public ChainHost, public Station, private RunnerState {
 public:
     Runner(RunnerServices services, RunnerHost& host);
 
@@ -165,50 +207,29 @@ public:
 
     RunnerServices services;
 
-    // Values fixed at start-up and handed between the operations, named as the system names them.
-    QString PRSAdresaProtAktt;
-    QString PRSAdresaProtDirPod;
-    QString EmailOdeslat;
-    int Languagem = 0;
-    int Slower1 = 20;
-    int Slower2 = 300;
-    int ScaleFontTXT = 8;
-    int ScaleFontTXTSec = 8;
-    int Refreshsh = 0;
-    int pocitadlo = 0;
-    int pcE = 0;
-    int pcEe = 0;
-    int timec = 0;
-    int timecaktt = 0;
-    int prenoscislo = 0;
-    int timercas = 0;
-    double POZDATaktt = 0;
-    bool Z_Timer = false;
-    bool SaveDataTimer = false;
-    bool sekanec = false;
-    bool RefreshNacti = false;
-    // Start-up runs: from the window's creation to the end of its steps or, with the automatic Play
-    // armed, until that Play has been pressed.
-    bool startingUp = false;
-    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
-    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
-    bool loopPerforming = false;
-    // Runs of the station schedule at or before this time were logged as lost by start-up.
-    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
+    // The values handed between the operations, for the window to show and tests to read.
+    const RunnerState& state() const { return *this; }
+    // For tests: the values as an operation finds them, to arrange a case.
+    RunnerState& stateForTests() { return *this; }
+    // The window marks both ends of start-up (startingUp).
+    void setStartingUp(bool on) { startingUp = on; }
+    // The poll pauses Slower1 and Slower2, as the editor reads them at its creation.
+    void setSlowers(int slower1, int slower2) {
+        Slower1 = slower1;
+        Slower2 = slower2;
+    }
+    // The run display's step (timercas) and its end (Z_Timer cleared), as the window's display steps.
+    void setTimercas(int step) { timercas = step; }
+    void setZ_Timer(bool on) { Z_Timer = on; }
+    // A refresh was asked for while one ran (or while refreshes were held) and has not run yet.
+    bool refreshPending() const { return refreshGate.pending(); }
 
+private:
     // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
     RefreshGate refreshGate;
 
-    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
-    ScheduleTable KlientSznPlay;  // the play table
-    Memo MemoWish;
-    Memo MemodataMinula;
-    Memo TimingDataMemo;
-    Memo ProtokolSUMA;
-
     MaintenanceChain chain;
 
-private:
     void lostRunPass(const QString& schedule);
     void performRun(const QString& schedule);
     // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not

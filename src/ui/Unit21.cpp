@@ -109,10 +109,10 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
 
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
-    runner_.startingUp = true;
+    runner_.setStartingUp(true);
     guard_.run([this] { Nastav(); });
     // With the automatic Play armed start-up lasts until it is pressed.
-    if (!startcasovani_->isActive()) runner_.startingUp = false;
+    if (!startcasovani_->isActive()) runner_.setStartingUp(false);
 }
 
 TForm21::~TForm21() {
@@ -151,13 +151,14 @@ void TForm21::applyLook(const StartUpLook& look) {
     if (look.scaleWindows) kit::applyDesignScale(*this, kit::kSmallPixelsPerInch, kSmallWindow);
     zabrazStareWidth_ = ui_->ZabrazStare->width();
 
-    const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +
-                                kit::setPointSizes(*this, kSecondSizeControls, runner_.ScaleFontTXTSec) +
-                                kit::setCaptions(*this, kCaptions, runner_.Languagem) +
-                                kit::setAccessibleNames(*this, kAccessibleNames, runner_.Languagem);
+    const QStringList unknown =
+        kit::setPointSizes(*this, kTextSizeControls, runner_.state().ScaleFontTXT) +
+        kit::setPointSizes(*this, kSecondSizeControls, runner_.state().ScaleFontTXTSec) +
+        kit::setCaptions(*this, kCaptions, runner_.state().Languagem) +
+        kit::setAccessibleNames(*this, kAccessibleNames, runner_.state().Languagem);
     Q_ASSERT_X(unknown.isEmpty(), "TForm21", "a table names a control the window does not have");
     Q_UNUSED(unknown)
-    if (runner_.Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
+    if (runner_.state().Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
     // A large font size in the smaller window, or a long translation, is drawn smaller rather than cut.
     kit::fitButtonCaptions(*this);
 
@@ -229,7 +230,7 @@ void TForm21::TimerPocetOkenTimer() {
     runner_.services.pump->processEvents();
     restoreWindow();
     timerPocetOken_->stop();
-    if (!runner_.services.dialogs->confirm(FATisk(100, runner_.Languagem)))
+    if (!runner_.services.dialogs->confirm(FATisk(100, runner_.state().Languagem)))
         runner_.services.lifetime->endProgram();
 }
 
@@ -285,10 +286,7 @@ void TForm21::PrepisShodneClick() {
     runner_.PrepisShodneClick(ui_->PrepisShodne->isChecked());
 }
 
-void TForm21::setSlowers(int slower1, int slower2) {
-    runner_.Slower1 = slower1;
-    runner_.Slower2 = slower2;
-}
+void TForm21::setSlowers(int slower1, int slower2) { runner_.setSlowers(slower1, slower2); }
 
 void TForm21::restoreIdleButtons() {
     ui_->Play->setEnabled(true);
@@ -362,25 +360,25 @@ void TForm21::resizeEvent(QResizeEvent* event) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui_->DatiAkti, ui_->HodiAkti, ui_->Pocetzazn_popis, ui_->Pocetzazn})
         w->setGeometry(l.countersLeft, w->y(), l.listLeft - l.countersLeft - gap, w->height());
-    kit::fitLabel(*ui_->Pocetzazn_popis, runner_.ScaleFontTXTSec);
+    kit::fitLabel(*ui_->Pocetzazn_popis, runner_.state().ScaleFontTXTSec);
     ui_->Seznamprehled->move(l.listLeft, ui_->Seznamprehled->y());
     // The overwrite box ends before the lost-data button.
     ui_->PrepisShodne->setGeometry(l.listLeft, ui_->PrepisShodne->y(), l.lostLeft - l.listLeft - gap,
                                    ui_->PrepisShodne->height());
-    kit::fitCaption(*ui_->PrepisShodne, runner_.ScaleFontTXTSec);
+    kit::fitCaption(*ui_->PrepisShodne, runner_.state().ScaleFontTXTSec);
     ui_->Lost->move(l.lostLeft, ui_->Lost->y());
     // The backup button grows to the left into the free room up to the lost-data button before its
     // caption is drawn smaller; when it must shrink still, both buttons of the row take one size.
     const int rightEdge = l.zabrazStareLeft + ui_->ZabrazStare->width();
     QFont textFont = ui_->ZabrazStare->font();
-    textFont.setPointSize(runner_.ScaleFontTXT);
+    textFont.setPointSize(runner_.state().ScaleFontTXT);
     const int wanted = std::max(zabrazStareWidth_, kit::captionWidth(*ui_->ZabrazStare, textFont));
     const int room = rightEdge - (ui_->Lost->geometry().right() + 1 + gap);
     const int width = std::max(zabrazStareWidth_, std::min(wanted, room));
     ui_->ZabrazStare->setGeometry(rightEdge - width, ui_->ZabrazStare->y(), width,
                                   ui_->ZabrazStare->height());
-    kit::fitCaption(*ui_->ZabrazStare, runner_.ScaleFontTXT);
-    kit::fitCaption(*ui_->Lost, runner_.ScaleFontTXT);
+    kit::fitCaption(*ui_->ZabrazStare, runner_.state().ScaleFontTXT);
+    kit::fitCaption(*ui_->Lost, runner_.state().ScaleFontTXT);
     const int rowPoints = std::min(ui_->ZabrazStare->font().pointSize(), ui_->Lost->font().pointSize());
     for (QAbstractButton* b :
          {static_cast<QAbstractButton*>(ui_->ZabrazStare), static_cast<QAbstractButton*>(ui_->Lost)}) {

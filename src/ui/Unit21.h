@@ -40,8 +40,8 @@ public:
     Station& station() { return runner_; }
 
     // --- MainWindowLink ---
-    int Slower1() const override { return runner_.Slower1; }
-    int Slower2() const override { return runner_.Slower2; }
+    int Slower1() const override { return runner_.state().Slower1; }
+    int Slower2() const override { return runner_.state().Slower2; }
     void setSlowers(int slower1, int slower2) override;
 
     // The station chooser that the chooser step shows; the program creates it after the main window.

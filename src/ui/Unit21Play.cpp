@@ -61,7 +61,7 @@ void TForm21::pressPlay() {
 void TForm21::StartcasovaniTimer() {
     startcasovani_->stop();
     // Start-up ends here; from now on the loop keeps the reports from holding it.
-    runner_.startingUp = false;
+    runner_.setStartingUp(false);
     pressPlay();
 }
 
@@ -113,37 +113,37 @@ void TForm21::Terapie() {
 
     showStripPicture(play::kNeutralPicture);
     showStripPicture(play::kFirstPicture);
-    const int interval = play::stepIntervalMs(runner_.timec);
+    const int interval = play::stepIntervalMs(runner_.state().timec);
 
     runner_.services.pump->processEvents();
     restoreWindow();
 
-    runner_.timercas = 1;
+    runner_.setTimercas(1);
     timerTherap_->start(interval);
 }
 
 void TForm21::VyplnLista() {
     runner_.MemoWishPrint();
-    showStripPicture(play::stepPicture(runner_.timercas));
+    showStripPicture(play::stepPicture(runner_.state().timercas));
     runner_.services.pump->processEvents();
     restoreWindow();
 }
 
 void TForm21::TimerTherapTimer() {
     VyplnLista();
-    if (runner_.timercas > play::kDisplaySteps - 1) {
+    if (runner_.state().timercas > play::kDisplaySteps - 1) {
         timerTherap_->stop();
         showStripPicture(play::kNeutralPicture);
-        ui_->MessageZkonc->setText(play::endMessage(runner_.Languagem));
+        ui_->MessageZkonc->setText(play::endMessage(runner_.state().Languagem));
         ui_->MessageZkonc->show();
         runner_.services.pump->processEvents();
         restoreWindow();
         // Timer3: the end message stays for 3 seconds while messages keep flowing.
         runner_.services.pump->pause(play::kEndMessageMs);
         hideRunDisplay();
-        runner_.Z_Timer = false;
+        runner_.setZ_Timer(false);
     }
-    ++runner_.timercas;
+    runner_.setTimercas(runner_.state().timercas + 1);
 }
 
 }  // namespace orvana

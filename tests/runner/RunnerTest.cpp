@@ -51,12 +51,12 @@ public:
     }
     // The display runs for its length and ends, as the window's step timer ends it.
     void startRunDisplay() override {
-        shown.append(QStringLiteral("display %1 s").arg(runner->timec));
+        shown.append(QStringLiteral("display %1 s").arg(runner->state().timec));
         displayEnd = runner->services.pump->createTimer([this] {
             displayEnd->stop();
-            runner->Z_Timer = false;
+            runner->setZ_Timer(false);
         });
-        displayEnd->start(runner->timec * 1000);
+        displayEnd->start(runner->state().timec * 1000);
     }
     void abandonRunDisplay() override { shown.append(QStringLiteral("display abandoned")); }
     void askAlreadyRunningLater() override { asked.append(QStringLiteral("already running")); }
@@ -166,7 +166,7 @@ TEST(Runner, PlaysTheScheduleRunByRunAndComesBackIdle) {
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("First")));
     EXPECT_FALSE(l.runner->JeTiming());
-    EXPECT_FALSE(l.runner->loopPerforming);
+    EXPECT_FALSE(l.runner->state().loopPerforming);
 }
 
 TEST(Runner, PlayWithoutAStationScheduleSaysErrorK2AndNeverPlays) {
@@ -189,8 +189,8 @@ TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
     EXPECT_THROW(l.runner->Play(), FileError);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Failing", "display abandoned"}));
     EXPECT_FALSE(l.runner->JeTiming());
-    EXPECT_FALSE(l.runner->Z_Timer);
-    EXPECT_FALSE(l.runner->loopPerforming);
+    EXPECT_FALSE(l.runner->state().Z_Timer);
+    EXPECT_FALSE(l.runner->state().loopPerforming);
 }
 
 // --- a full disk ---
@@ -242,7 +242,8 @@ TEST(DiskFull, LostRunsThatCannotBeLoggedStayInTheScheduleAndAreLoggedOnceLater)
     }
     ASSERT_FALSE(l.dialogs.notices.isEmpty());
     for (const QString& notice : l.dialogs.notices)
-        EXPECT_EQ(notice, noticeOf(protocols::kLostRunLogNotWrittenMessage, lostLog, l.runner->Languagem));
+        EXPECT_EQ(notice,
+                  noticeOf(protocols::kLostRunLogNotWrittenMessage, lostLog, l.runner->state().Languagem));
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(fileExists(lostLog));
     EXPECT_EQ(l.host.listedCount, 2);
@@ -278,11 +279,11 @@ TEST(DiskFull, ARunLogThatCannotBeWrittenNeverStopsTheLoop) {
     l.runner->Play();
 
     const QString notice =
-        QStringLiteral("notice ") + FATisk(protocols::kRunLogNotWrittenMessage, l.runner->Languagem);
+        QStringLiteral("notice ") + FATisk(protocols::kRunLogNotWrittenMessage, l.runner->state().Languagem);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names First", "display 360 s", notice, "names Second",
                                          "display 360 s", "idle"}));
-    EXPECT_EQ(dialogs.notices,
-              QStringList{noticeOf(protocols::kRunLogNotWrittenMessage, runLog, l.runner->Languagem)});
+    EXPECT_EQ(dialogs.notices, QStringList{noticeOf(protocols::kRunLogNotWrittenMessage, runLog,
+                                                    l.runner->state().Languagem)});
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(readTable(kK0).count(), 0);
     const QStringList lines = memoOf(runLog).lines();
@@ -311,7 +312,7 @@ TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
         });
         EXPECT_THROW(l.runner->Play(), FileError);
     }
-    const int language = l.runner->Languagem;
+    const int language = l.runner->state().Languagem;
     EXPECT_EQ(l.dialogs.notices,
               QStringList{noticeOf(protocols::kHandOffFailedNoRunMessage, address, language)});
     EXPECT_EQ(readTable(kK0).count(), 1);
@@ -340,12 +341,12 @@ TEST(RefreshHold, TheClocksReloadDueDuringAHoldRunsOnceAfterIt) {
     l.runner->clockTick();
     l.runner->NaCtiData();  // any other refresh asked for meanwhile is the same one
     EXPECT_EQ(l.host.refreshes, before);
-    EXPECT_TRUE(l.runner->refreshGate.pending());
+    EXPECT_TRUE(l.runner->refreshPending());
     l.runner->releaseRefreshes();
     EXPECT_EQ(l.host.refreshes, before);
     l.runner->releaseRefreshes();
     EXPECT_EQ(l.host.refreshes, before + 1);
-    EXPECT_FALSE(l.runner->refreshGate.pending());
+    EXPECT_FALSE(l.runner->refreshPending());
 
     // Without a hold the next midnight's reload runs at its tick.
     l.clock.set(day + 1 + 0.75);

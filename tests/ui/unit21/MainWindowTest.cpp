@@ -159,7 +159,7 @@ TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
                                       QStringLiteral("16.3.2024 8:00     Beta     B          0     0/5"),
                                       QStringLiteral("20.3.2024 0:00     Gama     G          0     0/5")}));
     EXPECT_EQ(child<QLineEdit>(f, "Pocetzazn")->text(), QStringLiteral("3"));
-    EXPECT_EQ(f.runner().pcE, 3);
+    EXPECT_EQ(f.runner().state().pcE, 3);
 }
 
 TEST(StartUp, OlderFormatBecomesTheEnteredTimings) {
@@ -396,9 +396,9 @@ TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
     f.NaCtiData();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(sawBusy);
-    EXPECT_EQ(f.runner().Refreshsh, 3);
+    EXPECT_EQ(f.runner().state().Refreshsh, 3);
     EXPECT_FALSE(f.runner().NaCtiDataBusy());
-    EXPECT_FALSE(f.runner().refreshGate.pending());
+    EXPECT_FALSE(f.runner().refreshPending());
 }
 
 TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
@@ -478,31 +478,31 @@ TEST(Clock, DailyReloadAfterMidnightOnce) {
     writeTable(kN0, {entry(QStringLiteral("Night"), QStringLiteral("N"), dayCount(2024, 3, 15, 9, 0))});
     h.pump.run(60'000);  // 23:59: armed, no reload
     EXPECT_TRUE(listed(f).isEmpty());
-    f.runner().RefreshNacti = false;
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(4 * 60'000);  // past midnight
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
     EXPECT_EQ(listed(f).size(), 1);
-    f.runner().RefreshNacti = false;
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(8 * 60'000);  // up to 00:11
-    EXPECT_FALSE(f.runner().RefreshNacti);
+    EXPECT_FALSE(f.runner().state().RefreshNacti);
 }
 
 TEST(Clock, PeriodicRefreshByTheRefreshCode) {
     MainWindowHarness h;
     St::writeInt(files::kRefresh, 5);
     TForm21& f = h.start();
-    EXPECT_EQ(f.runner().Refreshsh, 5);
-    f.runner().RefreshNacti = false;
+    EXPECT_EQ(f.runner().state().Refreshsh, 5);
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(50'000);
-    EXPECT_FALSE(f.runner().RefreshNacti);
+    EXPECT_FALSE(f.runner().state().RefreshNacti);
     h.pump.run(15'000);
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
 
     MainWindowHarness off;
     TForm21& g = off.start();
-    g.runner().RefreshNacti = false;
+    g.runner().stateForTests().RefreshNacti = false;
     off.pump.run(700'000);
-    EXPECT_FALSE(g.runner().RefreshNacti);
+    EXPECT_FALSE(g.runner().state().RefreshNacti);
 }
 
 TEST(Pauses, LengthsAndTheMinimizedWindow) {
@@ -566,13 +566,13 @@ TEST(Protocols, LostRunsWithHostileNamesStayInTheProtocolFolder) {
 TEST(Protocols, PerformedEntryForThePlaySlot) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
     TForm21& f = h.start();
-    f.runner().KlientSznPlay = tableOf(
+    f.runner().stateForTests().KlientSznPlay = tableOf(
         {clientEntry(QStringLiteral("Pes"), QStringLiteral("Alik"), QStringLiteral("2015"), {},
                      QStringLiteral("Alik"), QStringLiteral("Alik 2015"), dayCount(2024, 3, 14, 10, 0))});
-    f.runner().prenoscislo = 1;
-    f.runner().timec = 200;
-    f.runner().PRSAdresaProtAktt = QStringLiteral("Alik");
-    f.runner().PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
+    f.runner().stateForTests().prenoscislo = 1;
+    f.runner().stateForTests().timec = 200;
+    f.runner().stateForTests().PRSAdresaProtAktt = QStringLiteral("Alik");
+    f.runner().stateForTests().PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
     const QString now = DateTimeFormat::czech().dateTimeText(h.clock.now());
     f.runner().ProcolSUMprint();
     const QStringList lines = fileLines(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Alik SUMA.txt"));
@@ -580,7 +580,7 @@ TEST(Protocols, PerformedEntryForThePlaySlot) {
     EXPECT_EQ(lines[0], QStringLiteral("Alik Pes"));
     EXPECT_EQ(lines[5], QStringLiteral("Orvana Therapy TIMING  ") + now + QStringLiteral(" /3,3 min./"));
     f.runner().MemoWishPrint();
-    EXPECT_EQ(f.runner().MemoWish.lines().size(), 23);
+    EXPECT_EQ(f.runner().state().MemoWish.lines().size(), 23);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -635,10 +635,10 @@ TEST(Station, ValuesSetThroughTheStationTakeEffectAtOnce) {
     EXPECT_TRUE(station.CloudPC());
 
     // The settings window's refresh index: the clock refreshes within the period from now on.
-    f.runner().RefreshNacti = false;
+    f.runner().stateForTests().RefreshNacti = false;
     station.setRefreshsh(5);
     h.pump.run(65'000);
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
 }
 
 }  // namespace

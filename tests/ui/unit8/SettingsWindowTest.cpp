@@ -195,7 +195,7 @@ TEST(SettingsWindow, TheFillShowsTheStoredSettings) {
     EXPECT_EQ(s.edit("TextDoEml")->text(), QStringLiteral("Hello from the practice"));
     EXPECT_EQ(s.edit("TextDoEml")->cursorPosition(), 0);
     EXPECT_EQ(child<RadioGroup>(w, "RefreshGroup")->itemIndex(), 4);
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 4);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 4);
     EXPECT_EQ(child<QScrollBar>(w, "VelPism")->value(), 10);
     EXPECT_EQ(child<QLabel>(w, "UkazatelPismo")->text(), QStringLiteral("10"));
 }
@@ -230,13 +230,13 @@ TEST(SettingsWindow, TheRefreshChoiceIsStoredAndTakenByTheMainWindowAtOnce) {
     s.save();
     EXPECT_EQ(Settings::refreshCode().value, 5);
     EXPECT_EQ(St::readInt(files::kRefresh), 5);
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 5);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 5);
 
     s.open();
     child<QRadioButton>(w, "RefreshGroup_1")->click();  // "24 hod./Hours"
     s.save();
     EXPECT_FALSE(St::exists(files::kRefresh));
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 0);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 0);
 }
 
 TEST(SettingsWindow, EachMarkerFollowsItsCheckBox) {
