@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     RunnerServices services = c.h.services();
     services.dialogs = &dialogs;
-    TForm2 card(services, c.h.form());
+    TForm2 card(services, c.h.form().station(), c.h.form());
     card.Language();
     QTimer screen;
     QObject::connect(&screen, &QTimer::timeout, [&] {

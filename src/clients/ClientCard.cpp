@@ -72,12 +72,17 @@ double elapsedMs(double from, double to) { return (to - from) * 86400000.0; }
 }  // namespace
 
 ClientCard::ClientCard(const Clock& clock, Dialogs& dialogs, Launcher& launcher, ClientCardHost& host,
-                       DateTimeFormat format)
-    : clock_(clock), dialogs_(dialogs), launcher_(launcher), host_(host), format_(std::move(format)) {}
+                       const Station& station, DateTimeFormat format)
+    : clock_(clock),
+      dialogs_(dialogs),
+      launcher_(launcher),
+      host_(host),
+      station_(station),
+      format_(std::move(format)) {}
 
 QString ClientCard::message(int number) const { return FATisk(number, settings.language); }
 
-QString ClientCard::clientDatabase() const { return St::normaliseFolder(settings.clientDatabase); }
+QString ClientCard::clientDatabase() const { return St::normaliseFolder(station_.PRSAdresaDBZ()); }
 
 void ClientCard::setField(CardField field, const QString& text) {
     QString& current = fieldText(state_.fields, field);

@@ -6,6 +6,7 @@
 #include "core/DayTime.h"
 #include "core/Seams.h"
 #include "core/SettingsFiles.h"
+#include "core/Station.h"
 
 namespace orvana {
 
@@ -63,8 +64,6 @@ struct ClientCardState {
 
 // The settings the card works with, handed over by the window each time the card is prepared.
 struct ClientCardSettings {
-    // The main window's client database folder (PRSAdresaDBZ), ending in a backslash.
-    QString clientDatabase = files::kDefaultClientDatabase;
     int language = 0;
 };
 
@@ -87,8 +86,9 @@ public:
     static constexpr int kCancelImportMessage = 9201;
     static constexpr int kHandOverMissingMessage = 9202;
 
+    // The station gives the client database folder (PRSAdresaDBZ).
     ClientCard(const Clock& clock, Dialogs& dialogs, Launcher& launcher, ClientCardHost& host,
-               DateTimeFormat format);
+               const Station& station, DateTimeFormat format);
 
     ClientCardSettings settings;
     const ClientCardState& state() const { return state_; }
@@ -147,6 +147,7 @@ private:
     Dialogs& dialogs_;
     Launcher& launcher_;
     ClientCardHost& host_;
+    const Station& station_;
     DateTimeFormat format_;
     ClientCardState state_;
     // The opened client file as read, so that a save in the editing mode keeps what the card does not

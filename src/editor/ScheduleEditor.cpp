@@ -60,27 +60,27 @@ bool sameClient(const KlientTiming& a, const KlientTiming& b) {
 // meanwhile runs on release.
 class RefreshHold {
 public:
-    explicit RefreshHold(EditorHost& host) : host_(host) { host_.holdRefreshes(); }
+    explicit RefreshHold(Station& station) : station_(station) { station_.holdRefreshes(); }
     ~RefreshHold() {
         if (held_) {
             // Unwinding from a failed file operation: the refresh that waited goes on, and an error of its
             // own is
             // not to hide the one being reported.
             try {
-                host_.releaseRefreshes();
+                station_.releaseRefreshes();
             } catch (...) {
             }
         }
     }
     void release() {
         held_ = false;
-        host_.releaseRefreshes();
+        station_.releaseRefreshes();
     }
     RefreshHold(const RefreshHold&) = delete;
     RefreshHold& operator=(const RefreshHold&) = delete;
 
 private:
-    EditorHost& host_;
+    Station& station_;
     bool held_ = true;
 };
 
@@ -100,11 +100,12 @@ private:
 }  // namespace
 
 ScheduleEditor::ScheduleEditor(const Clock& clock, Dialogs& dialogs, RandomSource& random, EditorHost& host,
-                               DateTimeFormat format)
+                               Station& station, DateTimeFormat format)
     : clock_(clock),
       dialogs_(dialogs),
       random_(random),
       host_(host),
+      station_(station),
       format_(format),
       fileHost_(host, dialogs),
       stationFile_(clock, fileHost_),
@@ -117,8 +118,9 @@ ScheduleEditor::ScheduleEditor(const Clock& clock, Dialogs& dialogs, RandomSourc
 
 void ScheduleEditor::perform(std::function<void()> operation) {
     // Inside a refresh's pause the refresh cannot be waited for: the operation comes back after it.
-    if (host_.NaCtiDataBusy()) {
-        host_.runWhenRefreshed([this, operation] { perform(operation); });
+    if (station_.NaCtiDataBusy()) {
+        station_.runWhenRefreshed(
+            [this, operation] { host_.runGuarded([this, operation] { perform(operation); }); });
         return;
     }
     if (busy_) {
@@ -201,7 +203,7 @@ void ScheduleEditor::ZkouskaEMail() {
         ShownAgain shown(state_.ZkouskaEMailVisible);
         host_.showState();
         const QString& email = state_.Email;
-        if (mailAddressQualifies(email)) host_.ZkouskaEMail(email);
+        if (mailAddressQualifies(email)) station_.ZkouskaEMail(email);
     }
     host_.showState();
 }
@@ -209,7 +211,7 @@ void ScheduleEditor::ZkouskaEMail() {
 // --- helpers ---
 
 QString ScheduleEditor::enteredTimings() const {
-    return files::enteredTimings(host_.AdrSmerP(), host_.PCStanice());
+    return files::enteredTimings(station_.AdrSmerP(), station_.PCStanice());
 }
 
 QString ScheduleEditor::text(int number) const { return FATisk(number, settings.language); }
@@ -227,7 +229,7 @@ void ScheduleEditor::nastav() {
     s.darkColor = SettingsStore::exists(files::kDarkColor);
 
     const bool cloudSwitch = SettingsStore::exists(files::kCloudPC);
-    const bool cloud = cloudSwitch && host_.CloudPC();
+    const bool cloud = cloudSwitch && station_.CloudPC();
     s.PrepnoutCloudVisible = cloudSwitch;
     s.PrepnoutCloudCaption = cloud ? kCloud : kPC;
     s.UpravitEnabled = s.DeleteKr1Enabled = s.DeleteKomplKlEnabled = !cloud;
@@ -264,12 +266,12 @@ void ScheduleEditor::nastav() {
 void ScheduleEditor::nastiData() {
     EditorState& s = state_;
     // Editor operations never start inside a refresh (perform), so this one runs to its end here.
-    host_.NaCtiData();
+    station_.NaCtiData();
 
     s.PozDnyzobr = s.DnyPozadd.itemIndex;
     const double now = clock_.now();
     s.SeznamprehledNONE = editor::emptyDayLines(now, s.PozDnyzobr, slotTimes_);
-    const QString schedule = files::stationSchedule(host_.PCStanice());
+    const QString schedule = files::stationSchedule(station_.PCStanice());
     if (fileExists(schedule)) {
         // The station schedule's runs of the chosen day, from its last entry to its first.
         const double day = std::trunc(now + s.PozDnyzobr);
@@ -326,14 +328,14 @@ void ScheduleEditor::prepnoutCloud() {
     host_.showState();
     const bool toCloud = s.PrepnoutCloudCaption == kPC;
     s.PrepnoutCloudCaption = toCloud ? kCloud : kPC;
-    host_.setCloudPC(toCloud);
+    station_.setCloudPC(toCloud);
     s.UpravitEnabled = s.DeleteKr1Enabled = s.DeleteKomplKlEnabled = !toCloud;
     nastiData();
 }
 
 void ScheduleEditor::konec() {
     if (!settleTakenOutTiming()) return;
-    host_.setCloudPC(SettingsStore::exists(files::kCloudPC));
+    station_.setCloudPC(SettingsStore::exists(files::kCloudPC));
     host_.closeEditor();
 }
 
@@ -512,7 +514,7 @@ bool ScheduleEditor::clientFitsCodePage() {
 void ScheduleEditor::zapsat() {
     EditorState& s = state_;
     s.PreplPamet = false;
-    if (host_.JeTiming()) return message(kTherapyRunsMessage);
+    if (station_.JeTiming()) return message(kTherapyRunsMessage);
     if (s.Prijmeni.isEmpty()) return message(kNoClientMessage);
     s.PozDnyzobr = s.DnyPozadd.itemIndex;
     s.PozDatHodPmat = s.Seznamprehled.itemIndex;
@@ -531,7 +533,7 @@ void ScheduleEditor::zapsat() {
         host_.showState();
         bool written = false;
         {
-            RefreshHold hold(host_);
+            RefreshHold hold(station_);
             if (stationFile_.ReadStationFile(enteredTimings(), stationfile::kZapsat, work_)) {
                 checkpoint(kKon1);
                 if (work_.count() >= kFullTable) {
@@ -566,7 +568,7 @@ void ScheduleEditor::zapsat() {
 void ScheduleEditor::upravit() {
     EditorState& s = state_;
     s.PozDatHodKr = s.SeznamprehlKr.itemIndex;
-    if (host_.JeTiming()) return message(kTherapyRunsMessage);
+    if (station_.JeTiming()) return message(kTherapyRunsMessage);
     if (s.PozDatHodKr < 0) return message(kSelectChangedMessage);
     const std::optional<KlientTiming> listed = listedTiming(s.PozDatHodKr);
     const int line = s.PozDatHodKr;
@@ -575,7 +577,7 @@ void ScheduleEditor::upravit() {
 
     bool found = false;
     {
-        RefreshHold hold(host_);
+        RefreshHold hold(station_);
         if (!stationFile_.ReadStationFile(enteredTimings(), stationfile::kUpravit, work_))
             return hold.release();
         editor::SeradABC(work_);
@@ -605,7 +607,7 @@ void ScheduleEditor::upravit() {
 void ScheduleEditor::deleteOne(bool wholeClient) {
     EditorState& s = state_;
     s.PozDatHodKr = s.SeznamprehlKr.itemIndex;
-    if (host_.JeTiming()) return message(kTherapyRunsMessage);
+    if (station_.JeTiming()) return message(kTherapyRunsMessage);
     if (s.PozDatHodKr < 0) return message(kSelectDeletedMessage);
     const std::optional<KlientTiming> listed = listedTiming(s.PozDatHodKr);
     const int line = s.PozDatHodKr;
@@ -614,7 +616,7 @@ void ScheduleEditor::deleteOne(bool wholeClient) {
     const StationFileTexts& texts = wholeClient ? stationfile::kDeleteKomplKl : stationfile::kDeleteKr1;
     bool found = false;
     {
-        RefreshHold hold(host_);
+        RefreshHold hold(station_);
         if (!stationFile_.ReadStationFile(enteredTimings(), texts, work_)) return hold.release();
         editor::SeradABC(work_);
         const int e = locate(work_, line, listed);
@@ -643,13 +645,13 @@ void ScheduleEditor::deleteOne(bool wholeClient) {
 void ScheduleEditor::deleteAll() {
     if (!dialogs_.confirm(text(kSureToDeleteMessage))) return;
     {
-        RefreshHold hold(host_);
+        RefreshHold hold(station_);
         work_.clear();
         const StationReplaced replaced =
             stationFile_.ReplaceStationFile(enteredTimings(), stationfile::kDeleteAll, work_);
         // The user deleted every timing: one taken out for a change goes with them, and is not offered back.
         if (replaced != StationReplaced::LeftAsItWas) takenOut_.reset();
-        writeScheduleFile(files::stationSchedule(host_.PCStanice()), work_);
+        writeScheduleFile(files::stationSchedule(station_.PCStanice()), work_);
         hold.release();
     }
     state_.holdsTakenOutTiming = takenOut_.has_value();
@@ -680,7 +682,7 @@ void ScheduleEditor::otevrit() {
         }
         host_.TimerSouborAll();
     } else {
-        chosen = dialogs_.openFile(host_.PRSAdresaDBZ(), QStringLiteral("*.txt"));
+        chosen = dialogs_.openFile(station_.PRSAdresaDBZ(), QStringLiteral("*.txt"));
     }
     deleteFile(handOver);
     if (chosen.isEmpty()) return;
@@ -774,7 +776,7 @@ bool ScheduleEditor::putBackUnasked() {
 
 // The timing goes back into the file as it was taken out, as a save would add it.
 bool ScheduleEditor::putBack(const KlientTiming& timing) {
-    RefreshHold hold(host_);
+    RefreshHold hold(station_);
     bool back = false;
     if (stationFile_.ReadStationFile(enteredTimings(), stationfile::kZapsat, work_)) {
         if (work_.count() >= kFullTable) {

@@ -9,6 +9,7 @@
 #include "core/DayTime.h"
 #include "core/ScheduleTable.h"
 #include "core/Seams.h"
+#include "core/Station.h"
 #include "editor/EditorHost.h"
 #include "editor/EditorState.h"
 #include "editor/TimingList.h"
@@ -55,7 +56,7 @@ public:
     };
 
     ScheduleEditor(const Clock& clock, Dialogs& dialogs, RandomSource& random, EditorHost& host,
-                   DateTimeFormat format);
+                   Station& station, DateTimeFormat format);
 
     Settings settings;
     const EditorState& state() const { return state_; }
@@ -180,6 +181,7 @@ private:
     Dialogs& dialogs_;
     RandomSource& random_;
     EditorHost& host_;
+    Station& station_;
     DateTimeFormat format_;
     FileHost fileHost_;
     StationFile stationFile_;

@@ -110,12 +110,12 @@ void Runner::prepareFiles() {
     const QString clientDatabase = clientDatabaseLine.value_or(QString());
     const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
     if (clientDatabaseLine && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
-        PRSAdresaDBZ = clientDatabase;
+        PRSAdresaDBZ_ = clientDatabase;
     } else {
-        PRSAdresaDBZ = kDefaultClientDatabase;
+        PRSAdresaDBZ_ = kDefaultClientDatabase;
         St::createFolder(kDefaultClientDatabase);
     }
-    if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ);
+    if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ_);
 
     // The running-program marker: a marker left from before means the program is running or crashed.
     if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) host_.askAlreadyRunningLater();
@@ -126,7 +126,7 @@ void Runner::prepareFiles() {
     Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
     TimerSouborAll();
 
-    JeTiming = false;
+    JeTiming_ = false;
     Z_Timer = false;
     sekanec = false;
     RefreshNacti = false;
@@ -134,7 +134,7 @@ void Runner::prepareFiles() {
     // Station role: a secondary station works in cloud mode.
     const bool secondary = secondaryStation();
     if (secondary) St::createMarker(kCloudPC);
-    CloudPC = St::exists(kCloudPC);
+    CloudPC_ = St::exists(kCloudPC);
 
     // Run log and switches.
     TimingDataMemo.clear();
@@ -147,10 +147,10 @@ void Runner::prepareFiles() {
         const QString line = *timingLine;
         TimerSouborAll();
         const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
-        AdrSmerP = timing.folder;
-        if (timing.refused) refusedFolder(privatePath(kCestaTime), line, AdrSmerP);
+        AdrSmerP_ = timing.folder;
+        if (timing.refused) refusedFolder(privatePath(kCestaTime), line, AdrSmerP_);
     } else {
-        AdrSmerP = kPrivateFolder;
+        AdrSmerP_ = kPrivateFolder;
     }
     // The protocol folder is told here too, once; the protocol writers keep to the default folder
     // without a word at every run.
@@ -162,21 +162,21 @@ void Runner::prepareFiles() {
 
     // Station number.
     if (!secondary) {
-        PCStanice = QStringLiteral("0");
+        PCStanice_ = QStringLiteral("0");
         deleteFile(privatePath(kTTNrPC));
     } else if (const QString number = storedStationNumber(); !number.isEmpty()) {
-        PCStanice = number;
-        deleteFile(enteredTimings(AdrSmerP, kPlaceholderStation));
+        PCStanice_ = number;
+        deleteFile(enteredTimings(AdrSmerP_, kPlaceholderStation));
         deleteFile(stationSchedule(kPlaceholderStation));
     } else {
         // No number file, or one that names no station 1..9: the chooser asks.
-        PCStanice = kPlaceholderStation;
+        PCStanice_ = kPlaceholderStation;
         host_.askStationNumberLater();
     }
 
     // A schedule of the older format becomes this station's entered timings.
-    const QString entered = enteredTimings(AdrSmerP, PCStanice);
-    const QString oldFormat = AdrSmerP + kOldFormatTimings;
+    const QString entered = enteredTimings(AdrSmerP_, PCStanice_);
+    const QString oldFormat = AdrSmerP_ + kOldFormatTimings;
     if (fileExists(oldFormat))
         startup::convertOlderFormat(
             oldFormat, entered, KlientSzn, services.clock->now(), Languagem, [this] { CasovacSleep(); },
@@ -185,7 +185,7 @@ void Runner::prepareFiles() {
     processEventsAndRestore();
 
     // Schedule files; runs that fell due while the program was not running are logged.
-    const QString schedule = stationSchedule(PCStanice);
+    const QString schedule = stationSchedule(PCStanice_);
     if (fileExists(entered)) {
         if (fileExists(schedule)) lostRunPass(schedule);
     } else {
@@ -239,9 +239,9 @@ void Runner::NaCtiData() {
         pocitadlo = 0;
         Refreshsh = takeSetting(files::kRefresh, Settings::refreshCode());
 
-        chain.settings.station = PCStanice;
-        chain.settings.timingFolder = AdrSmerP;
-        chain.settings.cloud = CloudPC;
+        chain.settings.station = PCStanice_;
+        chain.settings.timingFolder = AdrSmerP_;
+        chain.settings.cloud = CloudPC_;
         chain.settings.prepisShodne = host_.prepisShodne();
         chain.settings.language = Languagem;
         chain.settings.performsRuns = !secondaryStation();
@@ -259,7 +259,7 @@ void Runner::NaCtiData() {
         CasovacSleep();
 
         host_.clearRuns();
-        const QString schedule = files::stationSchedule(PCStanice);
+        const QString schedule = files::stationSchedule(PCStanice_);
         // The chain knows what the file holds when it wrote or found it so and nothing touched it since.
         if (!chain.knownStationSchedule(KlientSzn)) {
             if (fileExists(schedule))
@@ -377,7 +377,7 @@ void Runner::listRuns(const ScheduleTable& table, int count, ListTime time) {
 // --- the Play loop ---
 
 void Runner::Play() {
-    const QString schedule = files::stationSchedule(PCStanice);
+    const QString schedule = files::stationSchedule(PCStanice_);
     if (!fileExists(schedule)) {
         services.dialogs->message(QStringLiteral("Error K 2"));
         return;
@@ -399,11 +399,11 @@ void Runner::Play() {
 
             // The poll reads no file: it only compares the clock with the awaited run's time.
             do {
-                JeTiming = POZDATaktt <= services.clock->now();
+                JeTiming_ = POZDATaktt <= services.clock->now();
                 CekaniNaTimgTl();
-            } while (!JeTiming && host_.stopEnabled() && !RefreshNacti);
+            } while (!JeTiming_ && host_.stopEnabled() && !RefreshNacti);
 
-            if (JeTiming) performRun(schedule);
+            if (JeTiming_) performRun(schedule);
 
             EmailHandoff::removeAddressFile();
 
@@ -418,7 +418,7 @@ void Runner::Play() {
         // error and returns the buttons to idle.
         showHeldNotices(false);
         loopPerforming = false;
-        JeTiming = false;
+        JeTiming_ = false;
         Z_Timer = false;
         host_.abandonRunDisplay();
         host_.showRunNames(nullptr);
@@ -473,7 +473,7 @@ void Runner::performRun(const QString& schedule) {
     }
     if (St::exists(files::kDaSTmr)) writeRunLog(logLine);
 
-    JeTiming = false;
+    JeTiming_ = false;
     Z_Timer = true;
     host_.startRunDisplay();
     showHeldNotices(true);
@@ -560,7 +560,7 @@ void Runner::ZadatPCStanice(const std::function<bool()>& chooserOpen) {
         if (!chooserOpen() || services.lifetime->ending()) return;
         CasovacSleep();
     }
-    StationNumberChoice::removePlaceholderStation(AdrSmerP);
+    StationNumberChoice::removePlaceholderStation(AdrSmerP_);
     deleteFile(files::privatePath(files::kTimingEmailAdr));
     deleteFile(files::privatePath(files::kRunOVXim));
     services.lifetime->endProgram();
@@ -656,6 +656,21 @@ void Runner::writeRunLog(const QString& line) {
 void Runner::MemoWishPrint() {
     MemoWish.clear();
     for (const QString& line : protocols::wishLines()) MemoWish.add(line);
+}
+
+// --- the overwrite switch ---
+
+void Runner::setPrepisShodne(bool on) {
+    // The same state again is no change: nothing to store, say or refresh.
+    if (on == PrepisShodne()) return;
+    host_.showPrepisShodne(on);
+    host_.runGuarded([this, on] { PrepisShodneClick(on); });
+}
+
+void Runner::PrepisShodneClick(bool on) {
+    Settings::set(Settings::kPrepisShod, on);
+    showMessage(FATisk(on ? 2081 : 2082, Languagem));
+    NaCtiData();
 }
 
 void Runner::ZkouskaEMail(const QString& address) {

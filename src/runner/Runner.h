@@ -13,6 +13,7 @@
 #include "core/RefreshGate.h"
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
+#include "core/Station.h"
 #include "runner/ListLine.h"
 #include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
@@ -33,6 +34,11 @@ public:
     virtual bool playPressed() const = 0;
     // The overwrite check box (PrepisShodne).
     virtual bool prepisShodne() const = 0;
+    // The check box shows the overwrite switch's new state, without its click reaction.
+    virtual void showPrepisShodne(bool on) = 0;
+    // Runs an operation of the window's own inside its error guard: a failure is the main window's to show,
+    // and whoever asked goes on.
+    virtual void runGuarded(const std::function<void()>& operation) = 0;
 
     // Restores the window when it is minimized, as every pause does.
     virtual void restoreWindow() = 0;
@@ -84,12 +90,54 @@ struct StartUpLook {
     bool secondary = false;     // TTimingSec.dat: a secondary station, which never plays
 };
 
+// The values the main window's operations hand between them, fixed at start-up or set by the refresh
+// and the Play loop, named as the system names them. The window shows them and tests read them through
+// Runner::state(); they change only through the logic's operations and setters.
+struct RunnerState {
+    QString PRSAdresaProtAktt;
+    QString PRSAdresaProtDirPod;
+    QString EmailOdeslat;
+    int Languagem = 0;
+    int Slower1 = 20;
+    int Slower2 = 300;
+    int ScaleFontTXT = 8;
+    int ScaleFontTXTSec = 8;
+    int Refreshsh = 0;
+    int pocitadlo = 0;
+    int pcE = 0;
+    int pcEe = 0;
+    int timec = 0;
+    int timecaktt = 0;
+    int prenoscislo = 0;
+    int timercas = 0;
+    double POZDATaktt = 0;
+    bool Z_Timer = false;
+    bool SaveDataTimer = false;
+    bool sekanec = false;
+    bool RefreshNacti = false;
+    // Start-up runs: from the window's creation to the end of its steps or, with the automatic Play
+    // armed, until that Play has been pressed.
+    bool startingUp = false;
+    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
+    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
+    bool loopPerforming = false;
+    // Runs of the station schedule at or before this time were logged as lost by start-up.
+    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
+
+    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
+    ScheduleTable KlientSznPlay;  // the play table
+    Memo MemoWish;
+    Memo MemodataMinula;
+    Memo TimingDataMemo;
+    Memo ProtokolSUMA;
+};
+
 // The main window's logic: start-up's file and setting steps, the refresh of the station schedule, the
 // pauses, the Play loop, the protocols and the run log. It works on the window's values, which it holds
 // under the system's names, and reaches the window's controls only through its host. Everything runs on
 // the window's thread: the pauses keep the window's messages flowing, so the clock, the buttons and the
-// run display run inside them.
-class Runner : public ChainHost {
+// run display run inside them. It is the station the other windows' logic works with.
+class Runner : public ChainHost, public Station, private RunnerState {
 public:
     Runner(RunnerServices services, RunnerHost& host);
 
@@ -105,20 +153,17 @@ public:
     // --- refresh (NaCtiData) ---
     // Runs the maintenance chain and lists the station schedule. A refresh asked for while one runs is
     // run once after it.
-    void NaCtiData();
-    bool NaCtiDataBusy() const { return refreshGate.busy(); }
+    void NaCtiData() override;
+    bool NaCtiDataBusy() const override { return refreshGate.busy(); }
 
     // --- the refresh and the editor ---
     // While held, a refresh that falls due (the clock's, Play's, a setting's) is not started but noted,
-    // and runs once when the last hold is released. The editor holds refreshes while it reads, changes
-    // and replaces the entered-timings file, whose working copy TTimingX.dat the refresh uses too. Holds
-    // nest.
-    void holdRefreshes() { refreshGate.hold(); }
-    void releaseRefreshes();
+    // and runs once when the last hold is released. Holds nest.
+    void holdRefreshes() override { refreshGate.hold(); }
+    void releaseRefreshes() override;
     // Runs `operation` once no refresh runs: from the window's event loop at its next turn, never inside
-    // a refresh's pauses. An editor operation asked for during a refresh (a click inside one of its
-    // pauses) comes back this way.
-    void runWhenRefreshed(std::function<void()> operation);
+    // a refresh's pauses.
+    void runWhenRefreshed(std::function<void()> operation) override;
     // The clock's tick (Timer1): the daily reload just after midnight and the periodic refresh.
     void clockTick();
     // The clock's turn of `Tikani` and what it shows of Play; `idle`: Play or End is enabled.
@@ -167,7 +212,27 @@ public:
     void ProcolSUMprintZtrata();
     void MemoWishPrint();
     // The editor's e-mail test: hands the address to the mailer.
-    void ZkouskaEMail(const QString& address);
+    void ZkouskaEMail(const QString& address) override;
+
+    // --- the station's values ---
+    bool JeTiming() const override { return JeTiming_; }
+    QString PCStanice() const override { return PCStanice_; }
+    void setPCStanice(const QString& station) override { PCStanice_ = station; }
+    QString AdrSmerP() const override { return AdrSmerP_; }
+    QString PRSAdresaDBZ() const override { return PRSAdresaDBZ_; }
+    bool CloudPC() const override { return CloudPC_; }
+    void setCloudPC(bool on) override { CloudPC_ = on; }
+    void setRefreshsh(int index) override { Refreshsh = index; }
+
+    // --- the overwrite switch (PrepisShodne) ---
+    // The window's check box holds it.
+    bool PrepisShodne() const override { return host_.prepisShodne(); }
+    // From another window: the check box shows the new state and the switch's reaction runs once, inside
+    // the main window's guard.
+    void setPrepisShodne(bool on) override;
+    // The switch's reaction, as a click on the check box runs it: dPrepisShod.dat stored or deleted,
+    // message 2081 or 2082, and the station schedule built anew under the new rule.
+    void PrepisShodneClick(bool on);
 
     // The number in TTNrPC.dat, or an empty text when there is no file or it names no station 1..9.
     static QString storedStationNumber();
@@ -189,55 +254,29 @@ public:
 
     RunnerServices services;
 
-    // Values fixed at start-up and handed between the operations, named as the system names them.
-    QString PCStanice = QStringLiteral("0");
-    QString AdrSmerP = QStringLiteral("C:\\ZivUrIzo9\\");
-    QString PRSAdresaDBZ;
-    QString PRSAdresaProtAktt;
-    QString PRSAdresaProtDirPod;
-    QString EmailOdeslat;
-    int Languagem = 0;
-    int Slower1 = 20;
-    int Slower2 = 300;
-    int ScaleFontTXT = 8;
-    int ScaleFontTXTSec = 8;
-    int Refreshsh = 0;
-    int pocitadlo = 0;
-    int pcE = 0;
-    int pcEe = 0;
-    int timec = 0;
-    int timecaktt = 0;
-    int prenoscislo = 0;
-    int timercas = 0;
-    double POZDATaktt = 0;
-    bool JeTiming = false;
-    bool Z_Timer = false;
-    bool CloudPC = false;
-    bool SaveDataTimer = false;
-    bool sekanec = false;
-    bool RefreshNacti = false;
-    // Start-up runs: from the window's creation to the end of its steps or, with the automatic Play
-    // armed, until that Play has been pressed.
-    bool startingUp = false;
-    // The Play loop performs the schedule (from after its opening refresh to before its closing one):
-    // a refresh meanwhile keeps every run that fell due until the loop has performed it.
-    bool loopPerforming = false;
-    // Runs of the station schedule at or before this time were logged as lost by start-up.
-    double lostRunsLoggedUntil = -std::numeric_limits<double>::infinity();
+    // The values handed between the operations, for the window to show and tests to read.
+    const RunnerState& state() const { return *this; }
+    // For tests: the values as an operation finds them, to arrange a case.
+    RunnerState& stateForTests() { return *this; }
+    // The window marks both ends of start-up (startingUp).
+    void setStartingUp(bool on) { startingUp = on; }
+    // The poll pauses Slower1 and Slower2, as the editor reads them at its creation.
+    void setSlowers(int slower1, int slower2) {
+        Slower1 = slower1;
+        Slower2 = slower2;
+    }
+    // The run display's step (timercas) and its end (Z_Timer cleared), as the window's display steps.
+    void setTimercas(int step) { timercas = step; }
+    void setZ_Timer(bool on) { Z_Timer = on; }
+    // A refresh was asked for while one ran (or while refreshes were held) and has not run yet.
+    bool refreshPending() const { return refreshGate.pending(); }
 
+private:
     // The busy mark of NaCtiData: a refresh asked for meanwhile runs once after the running one.
     RefreshGate refreshGate;
 
-    ScheduleTable KlientSzn;      // the list table; the chain's scratch while it runs
-    ScheduleTable KlientSznPlay;  // the play table
-    Memo MemoWish;
-    Memo MemodataMinula;
-    Memo TimingDataMemo;
-    Memo ProtokolSUMA;
-
     MaintenanceChain chain;
 
-private:
     void lostRunPass(const QString& schedule);
     void performRun(const QString& schedule);
     // A side product of a run (protocol, e-mail hand-off) that fails is reported in a box that does not
@@ -273,6 +312,12 @@ private:
     RunnerHost& host_;
     // Turned at every clock tick; drives the blinking of the Play frame.
     bool Tikani = false;
+    // The station's values (PCStanice, AdrSmerP, PRSAdresaDBZ, JeTiming, CloudPC).
+    QString PCStanice_ = QStringLiteral("0");
+    QString AdrSmerP_ = QStringLiteral("C:\\ZivUrIzo9\\");
+    QString PRSAdresaDBZ_;
+    bool JeTiming_ = false;
+    bool CloudPC_ = false;
     damage::ReportedOnce reportedDamage_;
     // Lines of performed runs that the run log could not take yet, oldest first.
     QStringList unwrittenRunLog_;

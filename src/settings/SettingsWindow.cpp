@@ -109,8 +109,9 @@ QList<ControlCaption> settingsCaptions(int language) {
     };
 }
 
-SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock)
-    : dialogs_(dialogs), launcher_(launcher), host_(host), clock_(clock) {}
+SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, Station& station,
+                               const Clock& clock)
+    : dialogs_(dialogs), launcher_(launcher), host_(host), station_(station), clock_(clock) {}
 
 QString SettingsWindow::message(int number) const { return FATisk(number, state_.language); }
 
@@ -119,7 +120,7 @@ QString SettingsWindow::message(int number) const { return FATisk(number, state_
 void SettingsWindow::vyplnset() {
     SettingsWindowState& s = state_;
     // 1., 2. Station, the client database field hidden, the window's colour.
-    s.PCStaniceCislo = host_.station();
+    s.PCStaniceCislo = station_.PCStanice();
     s.CestaDBZVisible = false;
     s.BtDBZVisible = Settings::on(Settings::kTTimingSec);
     s.navyBackground = Settings::on(Settings::kDarkColor);
@@ -131,15 +132,15 @@ void SettingsWindow::vyplnset() {
     VelPismChange(Settings::fontScale().value);
     // 8. Refresh; the main window takes the same index.
     s.RefreshGroup = Settings::refreshCode().value;
-    host_.setRefreshIndex(s.RefreshGroup);
+    station_.setRefreshsh(s.RefreshGroup);
     // 9. The client database folder as the main window uses it, while a folder file is there.
-    s.CestaDBZ = Settings::exists(Settings::kCestaDBZ) ? host_.clientDatabase() : QString();
+    s.CestaDBZ = Settings::exists(Settings::kCestaDBZ) ? station_.PRSAdresaDBZ() : QString();
     // 11. E-mail text.
     s.TextDoEml = Settings::exists(Settings::kEmlTXT) ? Settings::read(Settings::kEmlTXT) : QString();
     // 12. The check boxes of the markers.
     for (const MarkerBox& box : kMarkerBoxes) s.*box.checked = Settings::on(box.marker);
     // 13. The overwrite check box follows the main window's.
-    s.PrepisShodne = host_.overwrite();
+    s.PrepisShodne = station_.PrepisShodne();
     // 10., 14. The timing folder, normalised; AdrSmer is the private folder while no folder is set.
     reReadTimingFolder();
 }
@@ -212,7 +213,7 @@ void SettingsWindow::save() {
         Settings::remove(Settings::kRefresh);
     else
         Settings::write(Settings::kRefresh, s.RefreshGroup);
-    host_.setRefreshIndex(s.RefreshGroup);
+    station_.setRefreshsh(s.RefreshGroup);
     for (const MarkerBox& box : kMarkerBoxes) Settings::set(box.marker, s.*box.checked);
 
     // 6. The client database folder, while its field is shown.
@@ -274,7 +275,7 @@ bool SettingsWindow::changeTimingFolder() {
     if (!s.Cesta.isEmpty() && !usableFolder(s.Cesta)) {
         dialogs_.message(QStringLiteral("DIR: ") + message(kFolderMissingMessage));
         reReadTimingFolder();
-        if (const QString number = storedStationNumber(); !number.isEmpty()) host_.setStation(number);
+        if (const QString number = storedStationNumber(); !number.isEmpty()) station_.setPCStanice(number);
         s.UlozVisible = true;
         host_.moveFocus(SettingsField::Cesta);
         return false;
@@ -289,12 +290,12 @@ bool SettingsWindow::changeTimingFolder() {
         else
             Settings::write(Settings::kCestaTime, s.Cesta);
     };
-    if (!moveEnteredTimings(host_.station(), folder, storeFolder)) return false;
+    if (!moveEnteredTimings(station_.PCStanice(), folder, storeFolder)) return false;
     if (s.Cesta.isEmpty()) {
         // No timing folder set: the workstation's own station number again ("0" on the primary station,
         // "100" on a secondary one, which then asks for its number).
-        host_.setStation(Settings::on(Settings::kTTimingSec) ? files::kPlaceholderStation
-                                                             : QStringLiteral("0"));
+        station_.setPCStanice(Settings::on(Settings::kTTimingSec) ? files::kPlaceholderStation
+                                                                  : QStringLiteral("0"));
         Settings::remove(Settings::kTTNrPC);
     }
     s.UlozVisible = true;
@@ -377,9 +378,9 @@ void SettingsWindow::VymazatPCStanice() {
 }
 
 void SettingsWindow::PrepisShodneClick() {
-    host_.setOverwrite(state_.PrepisShodne);
+    station_.setPrepisShodne(state_.PrepisShodne);
     host_.timerSouborAll();
-    state_.PrepisShodne = host_.overwrite();
+    state_.PrepisShodne = station_.PrepisShodne();
 }
 
 void SettingsWindow::BtDBZClick() { state_.CestaDBZVisible = true; }

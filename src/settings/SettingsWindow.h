@@ -8,28 +8,19 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
+#include "core/Station.h"
 
 namespace orvana {
 
 // The fields of the settings window that an operation can send the focus to.
 enum class SettingsField { Cesta, CestaDBZ, TextDoEml };
 
-// What the settings window uses of the main window and of the application. The main window implements
-// it; tests script it.
+// What the settings window's logic uses of its window and of the application. What it uses of the
+// station (its number, the client database folder, the overwrite switch, the refresh index) is the
+// Station it is given. The settings window implements it; tests script it.
 class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
-    // The station number PCStanice, shared with the main window.
-    virtual QString station() const = 0;
-    virtual void setStation(const QString& station) = 0;
-    // The main window's client database folder PRSAdresaDBZ.
-    virtual QString clientDatabase() const = 0;
-    // The main window's overwrite check box PrepisShodne. Setting it runs the main window's own reaction
-    // (dPrepisShod.dat stored or deleted, message 2081 or 2082, the schedule reloaded).
-    virtual bool overwrite() const = 0;
-    virtual void setOverwrite(bool on) = 0;
-    // The main window's refresh index (Refreshsh), taken at once.
-    virtual void setRefreshIndex(int index) = 0;
     // TimerSouborAll: one short wait of the settings window (200 ms), the window's messages flowing.
     virtual void timerSouborAll() = 0;
     // Shows the window's state now: called where a save changes what the window shows and goes on
@@ -145,7 +136,8 @@ public:
     static constexpr int kCodePageMessage = 9420;
 
     // `clock` dates the copy kept aside of an entered-timings file whose unusable entries a move leaves out.
-    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock);
+    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, Station& station,
+                   const Clock& clock);
 
     SettingsWindowState& state() { return state_; }
     const SettingsWindowState& state() const { return state_; }
@@ -166,8 +158,9 @@ public:
     // Clear the station number: anything but "0" asks message 808; Yes deletes TTNrPC.dat and restarts
     // the program, which then asks a secondary station for its number.
     void VymazatPCStanice();
-    // The overwrite check box was clicked (state().PrepisShodne holds its new state): the main window's
-    // check box takes it, and after one short wait this one takes the main window's back.
+    // The overwrite check box was clicked (state().PrepisShodne holds its new state): the station's
+    // overwrite switch takes it (the main window's check box shows it), and after one short wait this one
+    // takes the station's back.
     void PrepisShodneClick();
     // The scroll bar moved: UkazatelPismo shows the position. Nothing is stored before a save.
     void VelPismChange(int position);
@@ -198,6 +191,7 @@ private:
     Dialogs& dialogs_;
     Launcher& launcher_;
     SettingsHost& host_;
+    Station& station_;
     const Clock& clock_;
     SettingsWindowState state_;
     QString AdrSmer_ = files::kPrivateFolder;

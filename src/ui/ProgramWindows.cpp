@@ -12,12 +12,12 @@ namespace orvana {
 
 ProgramWindows::ProgramWindows(const RunnerServices& services)
     : form21_(std::make_unique<TForm21>(services)),
-      form22_(std::make_unique<TForm22>(services, *form21_)),
+      form22_(std::make_unique<TForm22>(services, form21_->station(), *form21_)),
       form23_(std::make_unique<TForm23>(services)),
-      form8_(std::make_unique<TForm8>(services, *form21_)),
+      form8_(std::make_unique<TForm8>(services, form21_->station())),
       form9_(std::make_unique<TForm9>(services)),
-      form2_(std::make_unique<TForm2>(services, *form21_)),
-      form1_(std::make_unique<TForm1>(services, *form21_)) {
+      form2_(std::make_unique<TForm2>(services, form21_->station(), *form21_)),
+      form1_(std::make_unique<TForm1>(services, form21_->station())) {
     form21_->setStationChooser(form1_.get());
     form21_->setSettingsWindow(form8_.get());
     form21_->setRunLogViewer(form23_.get());

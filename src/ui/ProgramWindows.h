@@ -18,9 +18,9 @@ class TForm22;
 class TForm23;
 
 // The program's windows, created in the program's order: the main window first (its creation runs the
-// start-up sequence), then the others, each given the seams and the link to the main window. The
-// program creates them once; the tests create the same set over their stand-in seams. Only the main
-// window is shown at start.
+// start-up sequence), then the others, each given the seams and what they need of the main window: its
+// logic as their Station, and the window itself for the pauses. The program creates them once; the tests
+// create the same set over their stand-in seams. Only the main window is shown at start.
 class ProgramWindows {
 public:
     explicit ProgramWindows(const RunnerServices& services);

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include "KeyboardUse.h"
-#include "MainWindowLink.h"
 #include "core/Settings.h"
+#include "core/Station.h"
 #include "ui_Unit1.h"
 
 namespace orvana {
@@ -13,10 +13,10 @@ const QColor kSilver(192, 192, 192);
 constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
-TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm1::TForm1(const RunnerServices& services, const Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm1),
-      main_(main),
+      station_(station),
       choice_(*services.lifetime),
       guard_(*services.dialogs) {
     ui_->setupUi(this);
@@ -39,7 +39,7 @@ int TForm1::selectedNumber() const {
 }
 
 void TForm1::SaveClick() {
-    choice_.Save(selectedNumber(), main_.PCStanice(), main_.AdrSmerP(), [this] { close(); });
+    choice_.Save(selectedNumber(), station_.PCStanice(), station_.AdrSmerP(), [this] { close(); });
 }
 
 }  // namespace orvana

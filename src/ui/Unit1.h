@@ -13,14 +13,14 @@ class TForm1;
 
 namespace orvana {
 
-class MainWindowLink;
+class Station;
 
 // The station chooser of a secondary station without a number: one of "1" to "9" is chosen, stored
 // in TTNrPC.dat, and the program starts again as that station.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm1(const RunnerServices& services, const Station& station, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The number of the selected item, 1..9.
@@ -30,7 +30,7 @@ private:
     void SaveClick();
 
     std::unique_ptr<Ui::TForm1> ui_;
-    MainWindowLink& main_;
+    const Station& station_;
     StationNumberChoice choice_;
     kit::Guard guard_;
 };

@@ -67,13 +67,13 @@ bool movesWithinTheCard(Qt::FocusReason reason) {
 
 }  // namespace
 
-TForm2::TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm2::TForm2(const RunnerServices& services, const Station& station, MainWindowLink& main, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm2),
       services_(services),
       main_(main),
       guard_(*services.dialogs),
-      card_(*services.clock, *services.dialogs, *services.launcher, *this, services.format) {
+      card_(*services.clock, *services.dialogs, *services.launcher, *this, station, services.format) {
     ui_->setupUi(this);
     kit::showFieldsFromStart(*this);
     guard_.setRestore([this] { showState(); });
@@ -145,7 +145,6 @@ void TForm2::Language() {
     kit::showInFront(*this);
     guard_.run([this] {
         applyLook();
-        card_.settings.clientDatabase = main_.PRSAdresaDBZ();
         card_.settings.language = language_;
         card_.Language();
     });

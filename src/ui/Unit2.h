@@ -17,6 +17,7 @@ class TForm2;
 namespace orvana {
 
 class MainWindowLink;
+class Station;
 
 // The client card: creates a client file, changes an opened one or takes a client over from the sibling
 // program, and hands the saved file to the editor. The window maps its controls to the card's logic
@@ -26,7 +27,8 @@ class MainWindowLink;
 class TForm2 : public QWidget, private ClientCardHost {
     Q_OBJECT
 public:
-    TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm2(const RunnerServices& services, const Station& station, MainWindowLink& main,
+           QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Prepare: shows the card and makes it ready for a new client (the editor's New does this).

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "KeyboardUse.h"
@@ -91,8 +92,8 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
     guard_.onClicked(ui_->Lost, [this] { LostClick(); });
     guard_.onClicked(ui_->Setting, [this] { SettingClick(); });
     guard_.onClicked(ui_->ZabrazStare, [this] { ZabrazStareClick(); });
-    // Any change of the check box counts, also one made by the settings window; start-up's own setting
-    // is kept out by Startovani.
+    // A change of the check box from the keyboard or the mouse counts; start-up's own setting is kept out
+    // by Startovani, and one made through the station has had its reaction run by the logic already.
     guard_.connect(ui_->PrepisShodne, &QCheckBox::toggled, this, [this] { PrepisShodneClick(); });
     guard_.onClicked(ui_->Pridat, [this] { PridatClick(); });
 
@@ -105,10 +106,10 @@ TForm21::TForm21(RunnerServices s, QWidget* parent)
 
     kit::centreOnDesktop(*this);
     timer1_->start(1000);
-    runner_.startingUp = true;
+    runner_.setStartingUp(true);
     guard_.run([this] { Nastav(); });
     // With the automatic Play armed start-up lasts until it is pressed.
-    if (!startcasovani_->isActive()) runner_.startingUp = false;
+    if (!startcasovani_->isActive()) runner_.setStartingUp(false);
 }
 
 TForm21::~TForm21() {
@@ -147,13 +148,14 @@ void TForm21::applyLook(const StartUpLook& look) {
     if (look.scaleWindows) kit::applyDesignScale(*this, kit::kSmallPixelsPerInch, kSmallWindow);
     zabrazStareWidth_ = ui_->ZabrazStare->width();
 
-    const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, runner_.ScaleFontTXT) +
-                                kit::setPointSizes(*this, kSecondSizeControls, runner_.ScaleFontTXTSec) +
-                                kit::setCaptions(*this, kCaptions, runner_.Languagem) +
-                                kit::setAccessibleNames(*this, kAccessibleNames, runner_.Languagem);
+    const QStringList unknown =
+        kit::setPointSizes(*this, kTextSizeControls, runner_.state().ScaleFontTXT) +
+        kit::setPointSizes(*this, kSecondSizeControls, runner_.state().ScaleFontTXTSec) +
+        kit::setCaptions(*this, kCaptions, runner_.state().Languagem) +
+        kit::setAccessibleNames(*this, kAccessibleNames, runner_.state().Languagem);
     Q_ASSERT_X(unknown.isEmpty(), "TForm21", "a table names a control the window does not have");
     Q_UNUSED(unknown)
-    if (runner_.Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
+    if (runner_.state().Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
     // A large font size in the smaller window, or a long translation, is drawn smaller rather than cut.
     kit::fitButtonCaptions(*this);
 
@@ -172,12 +174,6 @@ void TForm21::applyLook(const StartUpLook& look) {
 }
 
 // --- refresh and clock ---
-
-void TForm21::NaCtiData() { runner_.NaCtiData(); }
-
-void TForm21::runWhenRefreshed(std::function<void()> operation) {
-    runner_.runWhenRefreshed([this, operation = std::move(operation)] { guard_.run(operation); });
-}
 
 void TForm21::Timer1Timer() {
     switch (runner_.tickPlayFrame(ui_->Play->isEnabled() || ui_->Konec->isEnabled())) {
@@ -205,7 +201,7 @@ void TForm21::Timer1Timer() {
 
 TForm1& TForm21::chooser() {
     if (!stationChooser_) {
-        ownChooser_ = std::make_unique<TForm1>(runner_.services, *this);
+        ownChooser_ = std::make_unique<TForm1>(runner_.services, runner_);
         stationChooser_ = ownChooser_.get();
     }
     return *stationChooser_;
@@ -223,7 +219,7 @@ void TForm21::TimerPocetOkenTimer() {
     runner_.services.pump->processEvents();
     restoreWindow();
     timerPocetOken_->stop();
-    if (!runner_.services.dialogs->confirm(FATisk(100, runner_.Languagem)))
+    if (!runner_.services.dialogs->confirm(FATisk(100, runner_.state().Languagem)))
         runner_.services.lifetime->endProgram();
 }
 
@@ -269,24 +265,10 @@ void TForm21::ZabrazStareClick() {
 
 void TForm21::PrepisShodneClick() {
     if (startovani_) return;
-    if (ui_->PrepisShodne->isChecked()) {
-        St::createMarker(files::kPrepisShod);
-        runner_.showMessage(FATisk(2081, runner_.Languagem));
-    } else {
-        St::remove(files::kPrepisShod);
-        runner_.showMessage(FATisk(2082, runner_.Languagem));
-    }
-    NaCtiData();
+    runner_.PrepisShodneClick(ui_->PrepisShodne->isChecked());
 }
 
-bool TForm21::PrepisShodne() const { return ui_->PrepisShodne->isChecked(); }
-
-void TForm21::setPrepisShodne(bool on) { ui_->PrepisShodne->setChecked(on); }
-
-void TForm21::setSlowers(int slower1, int slower2) {
-    runner_.Slower1 = slower1;
-    runner_.Slower2 = slower2;
-}
+void TForm21::setSlowers(int slower1, int slower2) { runner_.setSlowers(slower1, slower2); }
 
 void TForm21::restoreIdleButtons() {
     ui_->Play->setEnabled(true);
@@ -300,6 +282,14 @@ void TForm21::restoreIdleButtons() {
 bool TForm21::stopEnabled() const { return ui_ && ui_->STOP->isEnabled(); }
 
 bool TForm21::playPressed() const { return !ui_->Play->isEnabled() && !ui_->Play->isHidden(); }
+
+bool TForm21::prepisShodne() const { return ui_->PrepisShodne->isChecked(); }
+
+// The switch set from another window: its reaction is the logic's, run there once.
+void TForm21::showPrepisShodne(bool on) {
+    const QSignalBlocker noReaction(ui_->PrepisShodne);
+    ui_->PrepisShodne->setChecked(on);
+}
 
 void TForm21::restoreWindow() {
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -352,25 +342,25 @@ void TForm21::resizeEvent(QResizeEvent* event) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui_->DatiAkti, ui_->HodiAkti, ui_->Pocetzazn_popis, ui_->Pocetzazn})
         w->setGeometry(l.countersLeft, w->y(), l.listLeft - l.countersLeft - gap, w->height());
-    kit::fitLabel(*ui_->Pocetzazn_popis, runner_.ScaleFontTXTSec);
+    kit::fitLabel(*ui_->Pocetzazn_popis, runner_.state().ScaleFontTXTSec);
     ui_->Seznamprehled->move(l.listLeft, ui_->Seznamprehled->y());
     // The overwrite box ends before the lost-data button.
     ui_->PrepisShodne->setGeometry(l.listLeft, ui_->PrepisShodne->y(), l.lostLeft - l.listLeft - gap,
                                    ui_->PrepisShodne->height());
-    kit::fitCaption(*ui_->PrepisShodne, runner_.ScaleFontTXTSec);
+    kit::fitCaption(*ui_->PrepisShodne, runner_.state().ScaleFontTXTSec);
     ui_->Lost->move(l.lostLeft, ui_->Lost->y());
     // The backup button grows to the left into the free room up to the lost-data button before its
     // caption is drawn smaller; when it must shrink still, both buttons of the row take one size.
     const int rightEdge = l.zabrazStareLeft + ui_->ZabrazStare->width();
     QFont textFont = ui_->ZabrazStare->font();
-    textFont.setPointSize(runner_.ScaleFontTXT);
+    textFont.setPointSize(runner_.state().ScaleFontTXT);
     const int wanted = std::max(zabrazStareWidth_, kit::captionWidth(*ui_->ZabrazStare, textFont));
     const int room = rightEdge - (ui_->Lost->geometry().right() + 1 + gap);
     const int width = std::max(zabrazStareWidth_, std::min(wanted, room));
     ui_->ZabrazStare->setGeometry(rightEdge - width, ui_->ZabrazStare->y(), width,
                                   ui_->ZabrazStare->height());
-    kit::fitCaption(*ui_->ZabrazStare, runner_.ScaleFontTXT);
-    kit::fitCaption(*ui_->Lost, runner_.ScaleFontTXT);
+    kit::fitCaption(*ui_->ZabrazStare, runner_.state().ScaleFontTXT);
+    kit::fitCaption(*ui_->Lost, runner_.state().ScaleFontTXT);
     const int rowPoints = std::min(ui_->ZabrazStare->font().pointSize(), ui_->Lost->font().pointSize());
     for (QAbstractButton* b :
          {static_cast<QAbstractButton*>(ui_->ZabrazStare), static_cast<QAbstractButton*>(ui_->Lost)}) {

@@ -26,35 +26,23 @@ class TForm23;
 //
 // The window holds its controls, its event handlers and its named operations; the work of start-up,
 // the refresh, the pauses, the Play loop and the protocols is its logic's (Runner), which reaches the
-// controls through the window as its host. Other windows reach the main window only through
-// MainWindowLink. Unit21.cpp holds start-up, the clock, the buttons and the window's events;
-// Unit21Play.cpp the Play and Stop buttons and the run display.
+// controls through the window as its host. Other windows' logic is handed the window's logic as their
+// Station; the windows reach the main window itself only through MainWindowLink. Unit21.cpp holds start-up,
+// the clock, the buttons and the window's events; Unit21Play.cpp the Play and Stop buttons and the run
+// display.
 class TForm21 : public QWidget, public MainWindowLink, private RunnerHost {
     Q_OBJECT
 public:
     explicit TForm21(RunnerServices services, QWidget* parent = nullptr);
     ~TForm21() override;
 
+    // The station the other windows' logic works with: the window's logic.
+    Station& station() { return runner_; }
+
     // --- MainWindowLink ---
-    void NaCtiData() override;
-    bool NaCtiDataBusy() const override { return runner_.NaCtiDataBusy(); }
-    void holdRefreshes() override { runner_.holdRefreshes(); }
-    void releaseRefreshes() override { runner_.releaseRefreshes(); }
-    void runWhenRefreshed(std::function<void()> operation) override;
-    bool JeTiming() const override { return runner_.JeTiming; }
-    bool CloudPC() const override { return runner_.CloudPC; }
-    void setCloudPC(bool on) override { runner_.CloudPC = on; }
-    QString PCStanice() const override { return runner_.PCStanice; }
-    void setPCStanice(const QString& station) override { runner_.PCStanice = station; }
-    QString AdrSmerP() const override { return runner_.AdrSmerP; }
-    QString PRSAdresaDBZ() const override { return runner_.PRSAdresaDBZ; }
-    int Slower1() const override { return runner_.Slower1; }
-    int Slower2() const override { return runner_.Slower2; }
+    int Slower1() const override { return runner_.state().Slower1; }
+    int Slower2() const override { return runner_.state().Slower2; }
     void setSlowers(int slower1, int slower2) override;
-    void ZkouskaEMail(const QString& address) override { runner_.ZkouskaEMail(address); }
-    bool PrepisShodne() const override;
-    void setPrepisShodne(bool on) override;
-    void setRefreshsh(int index) override { runner_.Refreshsh = index; }
 
     // The station chooser that the chooser step shows; the program creates it after the main window.
     void setStationChooser(TForm1* chooser) { stationChooser_ = chooser; }
@@ -68,6 +56,7 @@ public:
     void setEditorOpener(std::function<void()> open) { openEditor_ = std::move(open); }
 
     // --- named operations ---
+    void NaCtiData() { runner_.NaCtiData(); }
     void CasovacSleep() { runner_.CasovacSleep(); }
     void CekaniNaTimgTl() { runner_.CekaniNaTimgTl(); }
     void TimerSouborAll() { runner_.TimerSouborAll(); }
@@ -76,7 +65,7 @@ public:
     void VyplnLista();
 
     // The window's logic with the values handed between its operations: for tests, which arrange and
-    // read them. Other windows go through MainWindowLink.
+    // read them. Other windows go through their Station.
     Runner& runner() { return runner_; }
     const Runner& runner() const { return runner_; }
     // Start-up sets the overwrite check box without its reaction while this is set.
@@ -121,7 +110,9 @@ private:
     // --- RunnerHost ---
     bool stopEnabled() const override;
     bool playPressed() const override;
-    bool prepisShodne() const override { return PrepisShodne(); }
+    bool prepisShodne() const override;
+    void showPrepisShodne(bool on) override;
+    void runGuarded(const std::function<void()>& operation) override { guard_.run(operation); }
     void restoreWindow() override;
     void showPlaying() override;
     void showIdle() override;

@@ -27,7 +27,7 @@ void TForm21::PlayClick() {
     // Pressed inside a pause of a running refresh: a loop started there would run inside that refresh,
     // and every refresh asked for meanwhile (the clock's, the editor's) would wait behind it until the
     // loop ended. The press is taken once the refresh is over.
-    if (NaCtiDataBusy()) {
+    if (runner_.NaCtiDataBusy()) {
         if (!playLater_) playLater_ = guard_.timer(*runner_.services.pump, [this] { PlayLaterTimer(); });
         playLater_->start(kPlayLaterMs);
         return;
@@ -52,7 +52,7 @@ void TForm21::pressPlay() {
 void TForm21::StartcasovaniTimer() {
     startcasovani_->stop();
     // Start-up ends here; from now on the loop keeps the reports from holding it.
-    runner_.startingUp = false;
+    runner_.setStartingUp(false);
     pressPlay();
 }
 

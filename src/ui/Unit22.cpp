@@ -142,13 +142,13 @@ private:
     int revision_ = -1;
 };
 
-TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm22::TForm22(const RunnerServices& services, Station& station, MainWindowLink& main, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm22),
       services_(services),
       main_(main),
       guard_(*services.dialogs),
-      editor_(*services.clock, *services.dialogs, *services.random, *this, services.format),
+      editor_(*services.clock, *services.dialogs, *services.random, *this, station, services.format),
       timingList_(std::make_unique<TimingListModel>(editor_)) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm22"));
@@ -440,23 +440,6 @@ void TForm22::showFocus() {
             break;
     }
 }
-
-// --- the main window, through its link ---
-
-void TForm22::NaCtiData() { main_.NaCtiData(); }
-bool TForm22::NaCtiDataBusy() const { return main_.NaCtiDataBusy(); }
-void TForm22::runWhenRefreshed(std::function<void()> operation) {
-    main_.runWhenRefreshed([this, operation = std::move(operation)] { guard_.run(operation); });
-}
-void TForm22::holdRefreshes() { main_.holdRefreshes(); }
-void TForm22::releaseRefreshes() { main_.releaseRefreshes(); }
-bool TForm22::JeTiming() const { return main_.JeTiming(); }
-bool TForm22::CloudPC() const { return main_.CloudPC(); }
-void TForm22::setCloudPC(bool on) { main_.setCloudPC(on); }
-QString TForm22::AdrSmerP() const { return main_.AdrSmerP(); }
-QString TForm22::PRSAdresaDBZ() const { return main_.PRSAdresaDBZ(); }
-QString TForm22::PCStanice() const { return main_.PCStanice(); }
-void TForm22::ZkouskaEMail(const QString& address) { main_.ZkouskaEMail(address); }
 
 // --- the editor's pauses ---
 

@@ -18,6 +18,7 @@ class TForm22;
 namespace orvana {
 
 class MainWindowLink;
+class Station;
 class TForm2;
 class TimingListModel;
 
@@ -25,12 +26,13 @@ class TimingListModel;
 // timing list, the client choice, and entering, changing and deleting timings. The window maps its
 // controls to the editor's logic (ScheduleEditor) one to one: each button starts the operation of its
 // name, each choice and list reports the user's pick, and the logic's state (EditorState) is shown as it
-// stands. It reaches the main window only through MainWindowLink. Controls carry the system's names as
-// their objectName.
+// stands. Its logic works with the station it is given; the window reaches the main window itself only
+// through MainWindowLink. Controls carry the system's names as their objectName.
 class TForm22 : public QWidget, private EditorHost {
     Q_OBJECT
 public:
-    TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm22(const RunnerServices& services, Station& station, MainWindowLink& main,
+            QWidget* parent = nullptr);
     ~TForm22() override;
 
     // What the main window's Pridat does: shows the editor and prepares it (Nastav).
@@ -53,21 +55,10 @@ private:
     void putBackAtSessionEnd();
 
     // --- EditorHost ---
-    void NaCtiData() override;
-    bool NaCtiDataBusy() const override;
-    void runWhenRefreshed(std::function<void()> operation) override;
-    void holdRefreshes() override;
-    void releaseRefreshes() override;
-    bool JeTiming() const override;
-    bool CloudPC() const override;
-    void setCloudPC(bool on) override;
-    QString AdrSmerP() const override;
-    QString PRSAdresaDBZ() const override;
-    QString PCStanice() const override;
-    void ZkouskaEMail(const QString& address) override;
     void CasovacSleep() override;
     void TimerSouborAll() override;
     void filePause() override;
+    void runGuarded(const std::function<void()>& operation) override { guard_.run(operation); }
     void showState() override;
     void closeEditor() override;
 

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 
 #include "KeyboardUse.h"
-#include "MainWindowLink.h"
 #include "RadioGroup.h"
 #include "ui_Unit8.h"
 
@@ -71,13 +70,12 @@ QPixmap languagePicture(const QSize& size, bool focused) {
 
 }  // namespace
 
-TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm8::TForm8(const RunnerServices& services, Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm8),
       services_(services),
-      main_(main),
       guard_(*services.dialogs),
-      logic_(*services.dialogs, *services.launcher, *this, *services.clock) {
+      logic_(*services.dialogs, *services.launcher, *this, station, *services.clock) {
     ui_->setupUi(this);
     for (const char16_t* item : kRefreshItems) ui_->RefreshGroup->addItem(QString::fromUtf16(item));
     ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), false));
@@ -278,18 +276,6 @@ bool TForm8::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // --- SettingsHost ---
-
-QString TForm8::station() const { return main_.PCStanice(); }
-
-void TForm8::setStation(const QString& station) { main_.setPCStanice(station); }
-
-QString TForm8::clientDatabase() const { return main_.PRSAdresaDBZ(); }
-
-bool TForm8::overwrite() const { return main_.PrepisShodne(); }
-
-void TForm8::setOverwrite(bool on) { main_.setPrepisShodne(on); }
-
-void TForm8::setRefreshIndex(int index) { main_.setRefreshsh(index); }
 
 void TForm8::timerSouborAll() { services_.pump->pause(kTimerSouborMs); }
 

@@ -13,8 +13,6 @@ class TForm8;
 
 namespace orvana {
 
-class MainWindowLink;
-
 // The settings window: every setting of the workstation on one page, both folders, the station number,
 // the language window and the information document. The window maps its controls to its logic
 // (SettingsWindow) one to one: an operation takes what the controls hold, runs, and the controls show
@@ -22,7 +20,7 @@ class MainWindowLink;
 class TForm8 : public QWidget, private SettingsHost {
     Q_OBJECT
 public:
-    TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm8(const RunnerServices& services, Station& station, QWidget* parent = nullptr);
     ~TForm8() override;
 
     // The language window its picture shows; the program creates it after this one.
@@ -42,12 +40,6 @@ private:
     void applyLook();
 
     // --- SettingsHost ---
-    QString station() const override;
-    void setStation(const QString& station) override;
-    QString clientDatabase() const override;
-    bool overwrite() const override;
-    void setOverwrite(bool on) override;
-    void setRefreshIndex(int index) override;
     void timerSouborAll() override;
     void showState() override;
     void moveFocus(SettingsField field) override;
@@ -57,7 +49,6 @@ private:
 
     std::unique_ptr<Ui::TForm8> ui_;
     RunnerServices services_;
-    MainWindowLink& main_;
     kit::Guard guard_;
     SettingsWindow logic_;
     QWidget* languageWindow_ = nullptr;

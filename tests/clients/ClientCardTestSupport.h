@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/Windows1250.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedStation.h"
 
 namespace orvana::test {
 
@@ -68,7 +69,7 @@ protected:
         SettingsStore::createFolder(files::kPrivateFolderNoSlash);
         SettingsStore::createFolder(files::kDataFolderNoSlash);
         SettingsStore::createFolder(kDatabase);
-        card.settings.clientDatabase = kDatabase;
+        station.clientDatabase = kDatabase;
         card.Language();
     }
 
@@ -107,7 +108,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     ScriptedCardHost host{clock};
-    ClientCard card{clock, dialogs, launcher, host, DateTimeFormat::czech()};
+    ScriptedStation station;
+    ClientCard card{clock, dialogs, launcher, host, station, DateTimeFormat::czech()};
 };
 
 }  // namespace orvana::test

@@ -46,7 +46,7 @@ TEST_F(ChangeAndDeleteTest, UpravitAndDeleteKr1OnLineTwoBlankEntryThreeOfTheSort
     for (const bool change : {true, false}) {
         writeTable(entered(), fiveTimings());
         editor.NastiData();
-        host.runChain = false;
+        station.runChain = false;
         chooseLine(2);
         if (change) {
             editor.Upravit();
@@ -64,7 +64,7 @@ TEST_F(ChangeAndDeleteTest, UpravitAndDeleteKr1OnLineTwoBlankEntryThreeOfTheSort
         EXPECT_EQ(written[2].POZDAT, at(kToday + 5, 9)) << change;
         EXPECT_EQ(written[2].delka, 5) << change;
 
-        host.runChain = true;
+        station.runChain = true;
         editor.NastiData();
         EXPECT_EQ(readTable(entered()).count(), 4) << change;
         EXPECT_EQ(s().SeznamprehlKr.count, 4) << change;
@@ -122,11 +122,11 @@ const Refusal kRefusals[] = {
 class RefusalCases : public ChangeAndDeleteTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusalCases, NothingIsReadOrWritten) {
-    host.jeTiming = GetParam().jeTiming;
+    station.jeTiming = GetParam().jeTiming;
     if (GetParam().lineChosen) chooseLine(1);
     const QByteArray entered0 = bytesOf(entered());
     const QByteArray schedule0 = bytesOf(schedule());
-    const int refreshes = host.refreshes;
+    const int refreshes = station.refreshes;
     editor.Upravit();
     editor.DeleteKr1();
     editor.DeleteKomplKl();
@@ -135,7 +135,7 @@ TEST_P(RefusalCases, NothingIsReadOrWritten) {
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_EQ(bytesOf(entered()), entered0);
     EXPECT_EQ(bytesOf(schedule()), schedule0);
-    EXPECT_EQ(host.refreshes, refreshes);
+    EXPECT_EQ(station.refreshes, refreshes);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChangeAndDelete, RefusalCases, ::testing::ValuesIn(kRefusals),
@@ -213,16 +213,16 @@ INSTANTIATE_TEST_SUITE_P(DeleteKomplKl, ClientCases, ::testing::ValuesIn(kClient
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeAndDeleteTest, DeleteAllEmptiesBothFilesEvenWhileARunIsDue) {
-    host.jeTiming = true;
+    station.jeTiming = true;
     ASSERT_GT(readTable(schedule()).count(), 0);
-    host.runChain = false;
+    station.runChain = false;
     editor.DeleteAll();
     EXPECT_EQ(readTable(entered()).count(), 0);
     EXPECT_EQ(readTable(schedule()).count(), 0);
     EXPECT_EQ(dialogs.confirmations, QStringList{english(2040)});
 
     // And on an empty file writes both empty again; the refresh keeps them so.
-    host.runChain = true;
+    station.runChain = true;
     editor.DeleteAll();
     EXPECT_EQ(readTable(entered()).count(), 0);
     EXPECT_EQ(readTable(schedule()).count(), 0);
@@ -233,7 +233,7 @@ TEST_F(ChangeAndDeleteTest, DeleteAllEmptiesBothFilesEvenWhileARunIsDue) {
 // file keeps a timing that ended while Play runs a little longer): the line's own timing is changed or
 // deleted, never the entry that happens to stand at its place, and one that is gone is reported.
 TEST_F(ChangeAndDeleteTest, TheChosenLinesTimingIsTheOneChangedEvenWhenTheFileHasMoved) {
-    host.runChain = false;
+    station.runChain = false;
     // Behind the list: Adam's timing has left the file.
     std::vector<KlientTiming> withoutAdam = fiveTimings();
     withoutAdam.erase(withoutAdam.begin() + 1);

@@ -112,7 +112,7 @@ TEST_F(ChoicesTest, BothChoicesFollowAStoredTiming) {
     for (const Case& c : cases)
         timings.push_back(timingOf(QStringLiteral("K%1").arg(c.opak + 10 * c.delka), "Jan", "1980",
                                    kToday + 2, c.opak, c.delka));
-    host.runChain = false;
+    station.runChain = false;
     writeTable(merged(), timings);
     editor.NastiData();
     for (const Case& c : cases) {

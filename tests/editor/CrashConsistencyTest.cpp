@@ -74,8 +74,9 @@ TEST_P(EditorCrash, EveryStepFailingOrStoppedLosesNothingAndTheNextRefreshMendsI
             writeTable(entered, threeTimings());
             EditorDialogs dialogs;
             SeededRandom random;
-            ScriptedEditorHost host{clock};
-            ScheduleEditor editor{clock, dialogs, random, host, DateTimeFormat::czech()};
+            ScriptedEditorHost host;
+            EditorStation station{clock};
+            ScheduleEditor editor{clock, dialogs, random, host, station, DateTimeFormat::czech()};
             editor.settings.language = kLanguage;
             editor.Nastav();
             c.prepare(editor, dialogs, random);

@@ -113,7 +113,7 @@ TEST(DayOverviewLines, WithoutAStationScheduleTheLinesHoldTheTimesOnly) {
 // The runs of the chosen day, from the station schedule's last entry to its first; runs of other days are
 // not shown; the visible line has blanks for the TABs.
 TEST_F(EditorTest, TheChosenDaysRunsFillTheirSlots) {
-    host.runChain = false;
+    station.runChain = false;
     const double tomorrow = kToday + 1;
     writeTable(schedule(), {timingOf("Later", "Ona", "1990", at(tomorrow, 8, 30) + 0.0001),
                             timingOf("First", "On", "1985", at(tomorrow, 8, 30) + 0.0001),
@@ -131,7 +131,7 @@ TEST_F(EditorTest, TheChosenDaysRunsFillTheirSlots) {
 
 // A past slot of today that still holds a run (one the Play loop has yet to perform) stays visible.
 TEST_F(EditorTest, APastSlotWithARunStaysVisible) {
-    host.runChain = false;
+    station.runChain = false;
     writeTable(schedule(), {timingOf("Due", "Jan", "1980", at(kToday, 9, 0) + 0.0001)});
     writeTable(merged(), {});
     editor.Nastav();
@@ -144,7 +144,7 @@ TEST_F(EditorTest, APastSlotWithARunStaysVisible) {
 TEST_F(EditorTest, OpeningPreparesTheChoicesAndRefreshesOnce) {
     marker(files::kCloudPC);
     marker(files::kEmaTim);
-    host.cloud = true;
+    station.cloud = true;
     editor.Nastav();
 
     const EditorState& s = editor.state();
@@ -165,7 +165,7 @@ TEST_F(EditorTest, OpeningPreparesTheChoicesAndRefreshesOnce) {
     EXPECT_TRUE(s.ZkouskaEMailVisible);
     EXPECT_FALSE(s.NovyVisible);
     EXPECT_EQ(s.focus, EditorState::Focus::Otevrit);
-    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_EQ(station.refreshes, 1);
     EXPECT_TRUE(fileExists(schedule()));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -178,29 +178,29 @@ TEST_F(EditorTest, ThePcCloudSwitchLastsWhileTheEditorIsOpen) {
 
     editor.PrepnoutCloud();
     EXPECT_EQ(editor.state().PrepnoutCloudCaption, QStringLiteral("Cloud"));
-    EXPECT_TRUE(host.cloud);
+    EXPECT_TRUE(station.cloud);
     EXPECT_FALSE(editor.state().DeleteKomplKlEnabled);
     EXPECT_TRUE(editor.state().PrepnoutCloudVisible);
-    EXPECT_EQ(host.refreshes, 2);
+    EXPECT_EQ(station.refreshes, 2);
 
     editor.PrepnoutCloud();
-    EXPECT_FALSE(host.cloud);
+    EXPECT_FALSE(station.cloud);
     EXPECT_TRUE(editor.state().DeleteKr1Enabled);
 
     editor.Konec();  // closing sets CloudPC back from CloudPC.dat
-    EXPECT_TRUE(host.cloud);
+    EXPECT_TRUE(station.cloud);
     EXPECT_EQ(host.closed, 1);
 
     SettingsStore::remove(files::kCloudPC);
     editor.PrepnoutCloud();
-    EXPECT_TRUE(host.cloud);
+    EXPECT_TRUE(station.cloud);
     editor.Konec();
-    EXPECT_FALSE(host.cloud);
+    EXPECT_FALSE(station.cloud);
 }
 
 // A station schedule damaged as a whole stops the overview with a file error naming it.
 TEST_F(EditorTest, ADamagedStationScheduleIsAFileError) {
-    host.runChain = false;
+    station.runChain = false;
     writeWholeFile(schedule(), QByteArray(1000, '\0'));
     try {
         editor.Nastav();

@@ -20,6 +20,7 @@
 #include "editor/ScheduleEditor.h"
 #include "schedule/MaintenanceChain.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedStation.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -40,47 +41,30 @@ public:
     QStringList messages;
 };
 
-// The main window and the editor window as the editor sees them. The refresh runs the real maintenance
-// chain over the drive root (unless `runChain` is off); the clock's refresh (clockRefresh) follows the
-// main window's rules: it waits while one runs or while the editor holds refreshes, and runs once after.
+// The station as the editor sees it, its refresh running the real maintenance chain over the drive root
+// (unless `runChain` is off).
+class EditorStation : public ScriptedStation {
+public:
+    explicit EditorStation(const Clock& clock) : chain(clock, chainHost) {}
+
+    QuietChainHost chainHost;
+    MaintenanceChain chain;
+    bool runChain = true;
+
+protected:
+    void refresh() override {
+        if (!runChain) return;
+        chain.settings.station = stationNumber;
+        chain.settings.timingFolder = timingFolder;
+        chain.settings.cloud = cloud;
+        chain.settings.language = 1;
+        chain.run();
+    }
+};
+
+// The editor window as the editor sees it: its pauses and what it shows, counted.
 class ScriptedEditorHost : public EditorHost {
 public:
-    explicit ScriptedEditorHost(const Clock& clock) : chain(clock, chainHost) {}
-
-    // --- the main window ---
-    void NaCtiData() override {
-        // A request while one runs or while held is only noted: nothing waited for it yet.
-        const bool runs = !gate.busy() && !gate.held();
-        gate.run([this] {
-            ++refreshes;
-            if (onRefresh) onRefresh();
-            if (runChain) {
-                chain.settings.station = station;
-                chain.settings.timingFolder = timingFolder;
-                chain.settings.cloud = cloud;
-                chain.settings.language = 1;
-                chain.run();
-            }
-        });
-        if (runs) afterRefresh();
-    }
-    bool NaCtiDataBusy() const override { return gate.busy(); }
-    void runWhenRefreshed(std::function<void()> operation) override {
-        deferred.push_back(std::move(operation));
-    }
-    void holdRefreshes() override { gate.hold(); }
-    void releaseRefreshes() override {
-        if (gate.release()) NaCtiData();
-    }
-    bool JeTiming() const override { return jeTiming; }
-    bool CloudPC() const override { return cloud; }
-    void setCloudPC(bool on) override { cloud = on; }
-    QString AdrSmerP() const override { return timingFolder; }
-    QString PRSAdresaDBZ() const override { return clientDatabase; }
-    QString PCStanice() const override { return station; }
-    void ZkouskaEMail(const QString& address) override { mailed.append(address); }
-
-    // --- the editor window ---
     void CasovacSleep() override {
         ++yields;
         if (onYield) onYield();
@@ -90,32 +74,9 @@ public:
         ++filePauses;
         if (onFilePause) onFilePause();
     }
+    void runGuarded(const std::function<void()>& operation) override { operation(); }
     void showState() override { ++shown; }
     void closeEditor() override { ++closed; }
-
-    // The clock's daily or periodic refresh, as the main window starts it.
-    void clockRefresh() { NaCtiData(); }
-    // A refresh started by the main window that runs `during` inside it (a click inside one of its
-    // pauses), then ends and runs what waited for it.
-    void refreshRunning(const std::function<void()>& during) {
-        gate.run(during);
-        afterRefresh();
-    }
-
-    QuietChainHost chainHost;
-    MaintenanceChain chain;
-    bool runChain = true;
-    RefreshGate gate;
-    int refreshes = 0;
-    std::function<void()> onRefresh;
-    std::deque<std::function<void()>> deferred;
-
-    bool jeTiming = false;
-    bool cloud = false;
-    QString timingFolder = QStringLiteral("C:\\ZivUrIzo9\\");
-    QString clientDatabase = QStringLiteral("C:\\OrvanaTherapy\\ODBZ5\\");
-    QString station = QStringLiteral("0");
-    QStringList mailed;
 
     int yields = 0;
     int shortWaits = 0;
@@ -124,15 +85,6 @@ public:
     int closed = 0;
     std::function<void()> onYield;
     std::function<void()> onFilePause;
-
-private:
-    void afterRefresh() {
-        while (!deferred.empty()) {
-            auto operation = std::move(deferred.front());
-            deferred.pop_front();
-            operation();
-        }
-    }
 };
 
 // Scripted boxes that also note where the file-open dialog starts and what it offers.
@@ -232,8 +184,9 @@ protected:
     FakeClock clock{kNow};
     EditorDialogs dialogs;
     SeededRandom random;
-    ScriptedEditorHost host{clock};
-    ScheduleEditor editor{clock, dialogs, random, host, DateTimeFormat::czech()};
+    ScriptedEditorHost host;
+    EditorStation station{clock};
+    ScheduleEditor editor{clock, dialogs, random, host, station, DateTimeFormat::czech()};
 };
 
 }  // namespace orvana::test

@@ -141,7 +141,7 @@ TEST_F(TakenOutTest, ACancelledDeleteAllKeepsTheHold) {
 
 // A timing that cannot go back (the table is full) stays held, and the editor stays open.
 TEST_F(TakenOutTest, ATimingThatCannotGoBackKeepsTheEditorOpen) {
-    host.runChain = false;
+    station.runChain = false;
     writeTable(entered(), std::vector<KlientTiming>(30000, timingOf("Full", "Jan", "1980", kToday + 5)));
     dialogs.answers = {true};
     editor.Konec();

@@ -98,7 +98,7 @@ TEST_F(TimingListTest, WithoutTheMergedFileTheListIsEmptyAndTheCountStays) {
     writeTable(entered(), {timingOf("Horak", "Jan", "1980", at(kToday + 1, 11))});
     editor.Nastav();
     EXPECT_EQ(s().Pocetzazn, QStringLiteral("1"));
-    host.runChain = false;
+    station.runChain = false;
     deleteFile(merged());
     editor.NastiData();
     EXPECT_TRUE((s().SeznamprehlKr.count == 0));

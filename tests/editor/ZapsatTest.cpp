@@ -116,20 +116,20 @@ TEST_F(ZapsatTest, ARefusedSaveWritesNothing) {
     for (const Case& c : cases) {
         clock.set(kNow);
         editor.NastiData();
-        host.jeTiming = c.jeTiming;
+        station.jeTiming = c.jeTiming;
         editor.ClearKlient();
         if (c.client) openClient("Client");
         if (c.slot >= 0) chooseSlot(c.slot);
         clock.advanceMs(c.laterMinutes * 60000LL);
         const QByteArray before = bytesOf(entered());
-        const int refreshes = host.refreshes;
+        const int refreshes = station.refreshes;
         dialogs.messages.clear();
 
         editor.Zapsat();
 
         EXPECT_EQ(dialogs.messages, c.shown) << c.name;
         EXPECT_EQ(bytesOf(entered()), before) << c.name;
-        EXPECT_EQ(host.refreshes, refreshes) << c.name;
+        EXPECT_EQ(station.refreshes, refreshes) << c.name;
         EXPECT_TRUE(s().ZapsatVisible) << c.name;
     }
 }
@@ -137,16 +137,16 @@ TEST_F(ZapsatTest, ARefusedSaveWritesNothing) {
 TEST_F(ZapsatTest, NoLineChosenOnAnotherDayDoesNothing) {
     openClient("Client");
     editor.DnyPozaddClick(2);
-    const int refreshes = host.refreshes;
+    const int refreshes = station.refreshes;
     editor.Zapsat();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(host.refreshes, refreshes);
+    EXPECT_EQ(station.refreshes, refreshes);
     EXPECT_EQ(readTable(entered()).count(), 0);
 }
 
 // The 30,000th timing is saved; the next save finds the table full, writes nothing and says so.
 TEST_F(ZapsatTest, The30000thTimingIsSavedAndTheNextRefused) {
-    host.runChain = false;  // a chain over 30,000 timings is the benchmark's, not this test's
+    station.runChain = false;  // a chain over 30,000 timings is the benchmark's, not this test's
     std::vector<KlientTiming> timings(29999, timingOf("Full", "Jan", "1980", kToday + 5));
     writeTable(entered(), timings);
     openClient("Last");
@@ -195,27 +195,27 @@ TEST_F(ZapsatTest, ARefreshDueDuringASaveRunsAfterIt) {
     chooseSlot(70);
     switchCheckpointsOn();
     std::vector<int> timingsSeenByRefreshes;
-    host.onRefresh = [&] { timingsSeenByRefreshes.push_back(readTable(entered()).count()); };
+    station.onRefresh = [&] { timingsSeenByRefreshes.push_back(readTable(entered()).count()); };
     dialogs.onMessage = [&](const QString& text) {
-        if (text == QStringLiteral("Kon2 Uloz Delte N")) host.clockRefresh();
+        if (text == QStringLiteral("Kon2 Uloz Delte N")) station.clockRefresh();
     };
     editor.Zapsat();
     EXPECT_EQ(timingsSeenByRefreshes, (std::vector<int>{1, 1}));
-    EXPECT_FALSE(host.gate.held());
-    EXPECT_FALSE(host.gate.pending());
+    EXPECT_FALSE(station.gate.held());
+    EXPECT_FALSE(station.gate.pending());
 }
 
 // A save asked for while the main window's refresh runs (a click inside one of its pauses) waits for it.
 TEST_F(ZapsatTest, ASaveAskedForDuringARefreshRunsAfterIt) {
     openClient("Client");
     chooseSlot(70);
-    host.refreshRunning([&] {
+    station.refreshRunning([&] {
         editor.Zapsat();
         EXPECT_EQ(readTable(entered()).count(), 0);
-        EXPECT_EQ(host.deferred.size(), 1u);
+        EXPECT_EQ(station.deferred.size(), 1u);
     });
     EXPECT_EQ(readTable(entered()).count(), 1);
-    EXPECT_TRUE(host.deferred.empty());
+    EXPECT_TRUE(station.deferred.empty());
 }
 
 // One editor operation asked for while another waits (inside its pause) runs after it.
@@ -258,7 +258,7 @@ TEST_F(ZapsatTest, AFileThatCannotBeReplacedKeepsTheSaveOut) {
     EXPECT_EQ(dialogs.messages.value(2).section(QLatin1Char('\n'), 1, 1), entered());
     EXPECT_EQ(host.filePauses, StationFile::kDeleteAttempts - 1);
     EXPECT_TRUE(s().ZapsatVisible);
-    EXPECT_FALSE(host.gate.held());
+    EXPECT_FALSE(station.gate.held());
 }
 
 // A failed file operation (a damaged entered-timings file) stops the save with a file error, and leaves
@@ -269,7 +269,7 @@ TEST_F(ZapsatTest, ADamagedFileStopsTheSaveAndLeavesTheWindowUsable) {
     writeWholeFile(entered(), QByteArray(5000, '\0'));
     EXPECT_THROW(editor.Zapsat(), FileError);
     EXPECT_TRUE(s().ZapsatVisible);
-    EXPECT_FALSE(host.gate.held());
+    EXPECT_FALSE(station.gate.held());
     EXPECT_EQ(bytesOf(entered()).size(), 5000);
     EXPECT_FALSE(fileExists(workingCopy()));
 }
@@ -282,10 +282,10 @@ TEST_F(ZapsatTest, TheEmailButtonHandsOnlyAnAddressOn) {
     } cases[] = {
         {"client@example", false}, {"client@example.org", true}, {"", false}, {"client.example", false}};
     for (const auto& c : cases) {
-        host.mailed.clear();
+        station.mailed.clear();
         editor.setEmail(QString::fromUtf8(c.email));
         editor.ZkouskaEMail();
-        EXPECT_EQ(host.mailed, c.handedOn ? QStringList{QString::fromUtf8(c.email)} : QStringList{})
+        EXPECT_EQ(station.mailed, c.handedOn ? QStringList{QString::fromUtf8(c.email)} : QStringList{})
             << c.email;
         EXPECT_FALSE(s().ZkouskaEMailVisible);  // hidden without datEmaTim.dat, and left so
     }

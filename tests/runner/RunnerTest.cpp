@@ -30,7 +30,9 @@ class RecordingHost : public RunnerHost {
 public:
     bool stopEnabled() const override { return stop; }
     bool playPressed() const override { return playing; }
-    bool prepisShodne() const override { return false; }
+    bool prepisShodne() const override { return overwrite; }
+    void showPrepisShodne(bool on) override { overwrite = on; }
+    void runGuarded(const std::function<void()>& operation) override { operation(); }
     void restoreWindow() override {}
     void showPlaying() override {
         playing = stop = true;
@@ -50,12 +52,12 @@ public:
     }
     // The display runs for its length and ends, as the window's step timer ends it.
     void startRunDisplay() override {
-        shown.append(QStringLiteral("display %1 s").arg(runner->timec));
+        shown.append(QStringLiteral("display %1 s").arg(runner->state().timec));
         displayEnd = runner->services.pump->createTimer([this] {
             displayEnd->stop();
-            runner->Z_Timer = false;
+            runner->setZ_Timer(false);
         });
-        displayEnd->start(runner->timec * 1000);
+        displayEnd->start(runner->state().timec * 1000);
     }
     void abandonRunDisplay() override { shown.append(QStringLiteral("display abandoned")); }
     // The display as the logic steps it: what it shows, by file name, and its step timer.
@@ -75,6 +77,7 @@ public:
     void askStationNumberLater() override { asked.append(QStringLiteral("station number")); }
 
     Runner* runner = nullptr;
+    bool overwrite = false;
     bool stop = false;
     bool playing = false;
     QStringList shown;
@@ -138,7 +141,7 @@ TEST_P(StartUpFiles, FixTheStationAndAskWhatStartUpMustAsk) {
     Logic l;
     for (const QString& marker : c.markers) St::createMarker(marker);
     l.startUp();
-    EXPECT_EQ(l.runner->PCStanice, c.station);
+    EXPECT_EQ(l.runner->PCStanice(), c.station);
     EXPECT_EQ(l.host.asked, c.asked);
     EXPECT_TRUE(St::exists(files::kRunOVXim));
     EXPECT_EQ(readTable(files::stationSchedule(c.station)).count(), 0);
@@ -179,8 +182,8 @@ TEST(Runner, PlaysTheScheduleRunByRunAndComesBackIdle) {
     log.load(files::dataPath(files::kRunLog));
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("First")));
-    EXPECT_FALSE(l.runner->JeTiming);
-    EXPECT_FALSE(l.runner->loopPerforming);
+    EXPECT_FALSE(l.runner->JeTiming());
+    EXPECT_FALSE(l.runner->state().loopPerforming);
 }
 
 TEST(Runner, PlayWithoutAStationScheduleSaysErrorK2AndNeverPlays) {
@@ -199,12 +202,12 @@ TEST(Runner, AnAbandonedLoopLeavesNothingDueOrRunningAndPassesTheErrorOn) {
     writeTable(kN0, {entry(QStringLiteral("Failing"), QStringLiteral("F"), now + 20.0 / 86400)});
     l.startUp();
     // The station schedule cannot be written once the run is due: the run cannot be taken out of it.
-    FullDisk full([&](const QString& path) { return path == kK0 && l.runner->JeTiming; });
+    FullDisk full([&](const QString& path) { return path == kK0 && l.runner->JeTiming(); });
     EXPECT_THROW(l.runner->Play(), FileError);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names Failing", "display abandoned"}));
-    EXPECT_FALSE(l.runner->JeTiming);
-    EXPECT_FALSE(l.runner->Z_Timer);
-    EXPECT_FALSE(l.runner->loopPerforming);
+    EXPECT_FALSE(l.runner->JeTiming());
+    EXPECT_FALSE(l.runner->state().Z_Timer);
+    EXPECT_FALSE(l.runner->state().loopPerforming);
 }
 
 // --- a full disk ---
@@ -256,7 +259,8 @@ TEST(DiskFull, LostRunsThatCannotBeLoggedStayInTheScheduleAndAreLoggedOnceLater)
     }
     ASSERT_FALSE(l.dialogs.notices.isEmpty());
     for (const QString& notice : l.dialogs.notices)
-        EXPECT_EQ(notice, noticeOf(protocols::kLostRunLogNotWrittenMessage, lostLog, l.runner->Languagem));
+        EXPECT_EQ(notice,
+                  noticeOf(protocols::kLostRunLogNotWrittenMessage, lostLog, l.runner->state().Languagem));
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(fileExists(lostLog));
     EXPECT_EQ(l.host.listedCount, 2);
@@ -292,11 +296,11 @@ TEST(DiskFull, ARunLogThatCannotBeWrittenNeverStopsTheLoop) {
     l.runner->Play();
 
     const QString notice =
-        QStringLiteral("notice ") + FATisk(protocols::kRunLogNotWrittenMessage, l.runner->Languagem);
+        QStringLiteral("notice ") + FATisk(protocols::kRunLogNotWrittenMessage, l.runner->state().Languagem);
     EXPECT_EQ(l.host.shown, (QStringList{"playing", "names First", "display 360 s", notice, "names Second",
                                          "display 360 s", "idle"}));
-    EXPECT_EQ(dialogs.notices,
-              QStringList{noticeOf(protocols::kRunLogNotWrittenMessage, runLog, l.runner->Languagem)});
+    EXPECT_EQ(dialogs.notices, QStringList{noticeOf(protocols::kRunLogNotWrittenMessage, runLog,
+                                                    l.runner->state().Languagem)});
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(readTable(kK0).count(), 0);
     const QStringList lines = memoOf(runLog).lines();
@@ -321,11 +325,11 @@ TEST(DiskFull, NoticesBeforeAnAbandonedRunPromiseNothing) {
     const QString address = files::privatePath(files::kTimingEmailAdr);
     {
         FullDisk full([&](const QString& path) {
-            return path == runLog || path == address || (path == kK0 && l.runner->JeTiming);
+            return path == runLog || path == address || (path == kK0 && l.runner->JeTiming());
         });
         EXPECT_THROW(l.runner->Play(), FileError);
     }
-    const int language = l.runner->Languagem;
+    const int language = l.runner->state().Languagem;
     EXPECT_EQ(l.dialogs.notices,
               QStringList{noticeOf(protocols::kHandOffFailedNoRunMessage, address, language)});
     EXPECT_EQ(readTable(kK0).count(), 1);
@@ -354,12 +358,12 @@ TEST(RefreshHold, TheClocksReloadDueDuringAHoldRunsOnceAfterIt) {
     l.runner->clockTick();
     l.runner->NaCtiData();  // any other refresh asked for meanwhile is the same one
     EXPECT_EQ(l.host.refreshes, before);
-    EXPECT_TRUE(l.runner->refreshGate.pending());
+    EXPECT_TRUE(l.runner->refreshPending());
     l.runner->releaseRefreshes();
     EXPECT_EQ(l.host.refreshes, before);
     l.runner->releaseRefreshes();
     EXPECT_EQ(l.host.refreshes, before + 1);
-    EXPECT_FALSE(l.runner->refreshGate.pending());
+    EXPECT_FALSE(l.runner->refreshPending());
 
     // Without a hold the next midnight's reload runs at its tick.
     l.clock.set(day + 1 + 0.75);
@@ -474,15 +478,15 @@ TEST(RunDisplay, StepsThroughThePicturesOverTheRunThenShowsTheEndMessageForThree
     for (const int missing : {-1, 3, 0}) {
         SCOPED_TRACE(missing);
         Logic l;
-        l.runner->Languagem = 1;
+        l.runner->stateForTests().Languagem = 1;
         installStripPictures(l.root, missing);
-        l.runner->timec = 360;
-        l.runner->Z_Timer = true;
+        l.runner->stateForTests().timec = 360;
+        l.runner->stateForTests().Z_Timer = true;
         const long long start = l.clock.elapsedMs();
         l.runner->Terapie();
         EXPECT_EQ(l.host.stepIntervalMs, 12414);
-        while (l.runner->Z_Timer && l.clock.elapsedMs() - start < 400000) l.pump.run(50);
-        EXPECT_FALSE(l.runner->Z_Timer);
+        while (l.runner->state().Z_Timer && l.clock.elapsedMs() - start < 400000) l.pump.run(50);
+        EXPECT_FALSE(l.runner->state().Z_Timer);
         EXPECT_GE(l.clock.elapsedMs() - start, 29 * 12414 + 3000);
         EXPECT_LT(l.clock.elapsedMs() - start, 29 * 12414 + 3000 + 100);
 
@@ -501,17 +505,17 @@ TEST(RunDisplay, StepsThroughThePicturesOverTheRunThenShowsTheEndMessageForThree
 
 TEST(RunDisplay, StopEndsTheDisplayAtItsNextStep) {
     Logic l;
-    l.runner->Languagem = 1;
+    l.runner->stateForTests().Languagem = 1;
     installStripPictures(l.root);
-    l.runner->timec = 201;
-    l.runner->Z_Timer = true;
+    l.runner->stateForTests().timec = 201;
+    l.runner->stateForTests().Z_Timer = true;
     l.runner->Terapie();
     EXPECT_EQ(l.host.stepIntervalMs, 6931);
-    while (l.runner->timercas < 5) l.pump.run(50);
+    while (l.runner->state().timercas < 5) l.pump.run(50);
     const long long stopped = l.clock.elapsedMs();
     const qsizetype shownBefore = l.host.display.size();
     l.runner->STOP();
-    EXPECT_FALSE(l.runner->Z_Timer);
+    EXPECT_FALSE(l.runner->state().Z_Timer);
     l.pump.run(6931 + 3000);
     // The step after Stop shows the last picture, then the neutral one with the end message.
     EXPECT_EQ(l.host.display.mid(shownBefore),
@@ -539,7 +543,7 @@ struct SecondaryStation : Logic {
 
 TEST(StationChooserStep, WaitsForAUsableNumberThenClearsStation100AndEnds) {
     SecondaryStation l;
-    ASSERT_EQ(l.runner->PCStanice, QStringLiteral("100"));
+    ASSERT_EQ(l.runner->PCStanice(), QStringLiteral("100"));
     ASSERT_TRUE(fileExists(l.n100));
     ASSERT_TRUE(fileExists(l.k100));
     // A number that names no station is no choice yet.

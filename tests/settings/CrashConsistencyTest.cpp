@@ -34,7 +34,8 @@ TEST(SettingsCrash, AMoveFailingOrStoppedAtEveryStepLeavesTheTimingsWhereTheSett
             ScriptedDialogs dialogs;
             RecordingLauncher launcher;
             ScriptedSettingsHost host;
-            SettingsWindow window{dialogs, launcher, host, clock};
+            ScriptedStation station;
+            SettingsWindow window{dialogs, launcher, host, station, clock};
             window.vyplnset();
             window.state().Cesta = kNewFolder;
             QString where;

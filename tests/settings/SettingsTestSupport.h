@@ -14,25 +14,14 @@
 #include "settings/LanguageWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedStation.h"
 
 namespace orvana::test {
 
-// The main window and the application as the settings and language windows see them: the shared
-// values are plain members, the main window's overwrite check box stores its marker as the main window
-// does, and every request is counted.
+// The settings and language windows and the application as their logic sees them: every request is
+// counted.
 class ScriptedSettingsHost : public SettingsHost, public LanguageHost {
 public:
-    QString station() const override { return PCStanice; }
-    void setStation(const QString& station) override { PCStanice = station; }
-    QString clientDatabase() const override { return PRSAdresaDBZ; }
-    bool overwrite() const override { return PrepisShodne; }
-    void setOverwrite(bool on) override {
-        ++overwriteSet;
-        if (overwriteLocked) return;
-        PrepisShodne = on;
-        Settings::set(Settings::kPrepisShod, on);
-    }
-    void setRefreshIndex(int index) override { refreshIndex = index; }
     void timerSouborAll() override {
         ++shortWaits;
         if (onShortWait) onShortWait(shortWaits);
@@ -49,14 +38,6 @@ public:
         if (onRestart) onRestart();
     }
 
-    QString PCStanice = QStringLiteral("0");
-    QString PRSAdresaDBZ = files::kDefaultClientDatabase;
-    bool PrepisShodne = false;
-    // The main window keeps its check box as it is (its reaction refused the change).
-    bool overwriteLocked = false;
-    int refreshIndex = -1;
-
-    int overwriteSet = 0;
     int shortWaits = 0;
     int shown = 0;
     QList<SettingsField> focused;
@@ -90,6 +71,7 @@ protected:
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     ScriptedSettingsHost host;
+    ScriptedStation station;
 };
 
 }  // namespace orvana::test

@@ -48,7 +48,7 @@ protected:
     }
     QString english(int number) const { return FATisk(number, kLanguageEnglish); }
 
-    SettingsWindow window{dialogs, launcher, host, clock};
+    SettingsWindow window{dialogs, launcher, host, station, clock};
 };
 
 // --- fill ---
@@ -62,9 +62,9 @@ TEST_F(SettingsWindowTest, FillShowsEveryStoredSetting) {
     Settings::write(Settings::kCestaDBZ, kDatabase);
     for (const Settings::Marker& m : {Settings::kTTimingSec, Settings::kDarkColor, Settings::kScaleWindows})
         Settings::set(m, true);
-    host.PCStanice = QStringLiteral("3");
-    host.PRSAdresaDBZ = QStringLiteral("D:\\Clients as used\\");
-    host.PrepisShodne = true;
+    station.stationNumber = QStringLiteral("3");
+    station.clientDatabase = QStringLiteral("D:\\Clients as used\\");
+    station.overwrite = true;
 
     fill();
 
@@ -77,7 +77,7 @@ TEST_F(SettingsWindowTest, FillShowsEveryStoredSetting) {
     EXPECT_EQ(s().VelPism, 10);
     EXPECT_EQ(s().UkazatelPismo, QStringLiteral("10"));
     EXPECT_EQ(s().RefreshGroup, 3);
-    EXPECT_EQ(host.refreshIndex, 3);
+    EXPECT_EQ(station.refreshIndex, 3);
     EXPECT_EQ(s().CestaDBZ, QStringLiteral("D:\\Clients as used\\"));  // the main window's value
     EXPECT_EQ(s().Cesta, kTiming);
     EXPECT_EQ(window.AdrSmer(), kTiming);
@@ -99,7 +99,7 @@ TEST_F(SettingsWindowTest, FillWithoutFilesShowsTheDefaults) {
     EXPECT_EQ(s().TextDoEml, QString());
     EXPECT_EQ(s().VelPism, 8);
     EXPECT_EQ(s().RefreshGroup, 0);
-    EXPECT_EQ(host.refreshIndex, 0);
+    EXPECT_EQ(station.refreshIndex, 0);
     EXPECT_FALSE(s().BtDBZVisible);
     EXPECT_FALSE(s().navyBackground);
     EXPECT_FALSE(s().scaled);
@@ -167,7 +167,7 @@ TEST_F(SettingsWindowTest, TheRefreshIndexIsStoredExceptTheFirstAndTakenByTheMai
         s().RefreshGroup = c.index;
         window.Uloz();
         EXPECT_EQ(bytesOf(privateFile(files::kRefresh)), c.stored);
-        EXPECT_EQ(host.refreshIndex, c.index);
+        EXPECT_EQ(station.refreshIndex, c.index);
     }
     EXPECT_EQ(QString::fromUtf16(kRefreshItems[0]), QStringLiteral("24 hod./Hours"));
     EXPECT_EQ(QString::fromUtf16(kRefreshItems[5]), QStringLiteral("1 min./Minutes"));
@@ -263,7 +263,7 @@ TEST_F(SettingsWindowTest, AnExistingClientDatabaseFolderIsStoredAndMessage807As
 TEST_F(SettingsWindowTest, NoToMessage807KeepsTheWindowOpen) {
     makeFolder(kDatabase);
     Settings::write(Settings::kCestaDBZ, kDatabase);
-    host.PRSAdresaDBZ = kDatabase;
+    station.clientDatabase = kDatabase;
     fill();
     window.BtDBZClick();
     dialogs.answers = {false};
@@ -315,7 +315,7 @@ TEST_F(SettingsWindowTest, AnEmptiedClientDatabaseFieldDeletesItsFile) {
 
 TEST_F(SettingsWindowTest, ATimingFolderThatDoesNotExistGivesDIR401AndChangesNoFolderFile) {
     Settings::write(Settings::kLanguage, kLanguageEnglish);
-    host.PCStanice = QStringLiteral("3");
+    station.stationNumber = QStringLiteral("3");
     Settings::set(Settings::kTTimingSec, true);
     Settings::write(Settings::kTTNrPC, QStringLiteral("3"));
     writeTimings(kTiming, QStringLiteral("3"), 2);
@@ -339,7 +339,7 @@ TEST_F(SettingsWindowTest, ATimingFolderThatDoesNotExistGivesDIR401AndChangesNoF
             EXPECT_EQ(bytesOf(watched[i]), before[i]) << watched[i].toStdString();
         EXPECT_EQ(s().Cesta, kTiming);  // read again from its file
         EXPECT_EQ(window.AdrSmer(), kTiming);
-        EXPECT_EQ(host.PCStanice, QStringLiteral("3"));
+        EXPECT_EQ(station.stationNumber, QStringLiteral("3"));
         EXPECT_EQ(host.focused, QList<SettingsField>{SettingsField::Cesta});
         EXPECT_TRUE(s().UlozVisible);
         EXPECT_EQ(host.closed, 0);
@@ -351,7 +351,7 @@ TEST_F(SettingsWindowTest, ATimingFolderThatDoesNotExistGivesDIR401AndChangesNoF
 
 TEST_F(SettingsWindowTest, AChangedTimingFolderMovesTheStationsFileAndRestarts) {
     makeFolder(kNewTiming);
-    host.PCStanice = QStringLiteral("3");
+    station.stationNumber = QStringLiteral("3");
     writeTimings(kTiming, QStringLiteral("3"), 3);
     writeTimings(kTiming, QStringLiteral("4"), 1);  // another station's timings stay
     const QString source = files::enteredTimings(kTiming, QStringLiteral("3"));
@@ -377,7 +377,7 @@ TEST_F(SettingsWindowTest, AChangedTimingFolderMovesTheStationsFileAndRestarts) 
     EXPECT_EQ(host.restarts, 1);
     EXPECT_EQ(host.closed, 1);  // nothing more after the restart request
     EXPECT_EQ(s().Cesta, kNewTiming);
-    EXPECT_EQ(host.PCStanice, QStringLiteral("3"));
+    EXPECT_EQ(station.stationNumber, QStringLiteral("3"));
     EXPECT_TRUE(fileExists(files::enteredTimings(kTiming, QStringLiteral("4"))));
     EXPECT_EQ(test::readTable(target).count(), 3);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -535,7 +535,7 @@ TEST_F(SettingsWindowTest, WithoutATimingFolderFileASaveTakesTheChangedFolderPat
         Settings::remove(Settings::kCestaTime);
         Settings::set(Settings::kTTimingSec, c.secondary);
         if (c.secondary) Settings::write(Settings::kTTNrPC, c.station);
-        host.PCStanice = c.station;
+        station.stationNumber = c.station;
         host.restarts = 0;
         writeTimings(files::kPrivateFolder, c.station, 2);
         const QString own = files::enteredTimings(files::kPrivateFolder, c.station);
@@ -545,7 +545,7 @@ TEST_F(SettingsWindowTest, WithoutATimingFolderFileASaveTakesTheChangedFolderPat
         EXPECT_EQ(s().Cesta, QString());
         window.Uloz();
 
-        EXPECT_EQ(host.PCStanice, c.after);
+        EXPECT_EQ(station.stationNumber, c.after);
         EXPECT_FALSE(Settings::exists(Settings::kTTNrPC));
         EXPECT_FALSE(Settings::exists(Settings::kCestaTime));
         EXPECT_EQ(readWholeFile(own), timings);  // nothing moved
@@ -568,7 +568,7 @@ TEST_F(SettingsWindowTest, AnEmptiedTimingFolderBringsTheTimingsBackToThePrivate
         Settings::write(Settings::kCestaTime, kTiming);
         Settings::set(Settings::kTTimingSec, c.secondary);
         if (c.secondary) Settings::write(Settings::kTTNrPC, c.station);
-        host.PCStanice = c.station;
+        station.stationNumber = c.station;
         host.restarts = 0;
         writeTimings(kTiming, c.station, 2);
         const QByteArray timings = readWholeFile(files::enteredTimings(kTiming, c.station));
@@ -579,7 +579,7 @@ TEST_F(SettingsWindowTest, AnEmptiedTimingFolderBringsTheTimingsBackToThePrivate
         EXPECT_FALSE(fileExists(files::enteredTimings(kTiming, c.station)));
         EXPECT_FALSE(Settings::exists(Settings::kCestaTime));
         EXPECT_FALSE(Settings::exists(Settings::kTTNrPC));
-        EXPECT_EQ(host.PCStanice, c.after);
+        EXPECT_EQ(station.stationNumber, c.after);
         EXPECT_EQ(host.restarts, 1);
     }
 }
@@ -622,14 +622,14 @@ TEST_F(SettingsWindowTest, TheOverwriteSwitchGoesThroughTheMainWindowsCheckBox) 
     fill();
     s().PrepisShodne = true;
     window.PrepisShodneClick();
-    EXPECT_EQ(host.overwriteSet, 1);
+    EXPECT_EQ(station.overwriteSet, 1);
     EXPECT_EQ(host.shortWaits, 1);
-    EXPECT_TRUE(host.PrepisShodne);
+    EXPECT_TRUE(station.overwrite);
     EXPECT_TRUE(Settings::on(Settings::kPrepisShod));
     EXPECT_TRUE(s().PrepisShodne);
 
     // The main window kept its own state: this check box takes it back.
-    host.overwriteLocked = true;
+    station.overwriteLocked = true;
     s().PrepisShodne = false;
     window.PrepisShodneClick();
     EXPECT_TRUE(s().PrepisShodne);
@@ -742,7 +742,7 @@ TEST_F(SettingsWindowTest, AChangedCloudModeStartsTheProgramAgain) {
         SCOPED_TRACE(c.name);
         Settings::set(Settings::kTTimingSec, c.secondary);
         Settings::set(Settings::kCloudPC, c.before);
-        SettingsWindow fresh{dialogs, launcher, host, clock};  // as at a start of the program
+        SettingsWindow fresh{dialogs, launcher, host, station, clock};  // as at a start of the program
         host.closed = host.restarts = 0;
         SettingsStore::writeLine(files::kTimingEmailAdr, QStringLiteral("a@b.cz"));
         fresh.vyplnset();

@@ -25,10 +25,10 @@ TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     MainWindowHarness h;
     St::createMarker(files::kTTimingSec);
     TForm21& f = h.start();
-    EXPECT_EQ(f.PCStanice(), QStringLiteral("100"));
+    EXPECT_EQ(f.runner().PCStanice(), QStringLiteral("100"));
     EXPECT_TRUE(child<QWidget>(f, "Play")->isHidden());
     EXPECT_TRUE(child<QWidget>(f, "STOP")->isHidden());
-    EXPECT_TRUE(f.CloudPC());
+    EXPECT_TRUE(f.runner().CloudPC());
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK100.dat")));
 
     auto choose = actAfter(h.pump, 1500, [&] {
@@ -52,8 +52,8 @@ TEST(Stations, ASecondaryStationWithoutANumberChoosesOne) {
     // The next start works as station 3 in cloud mode, without Play.
     h.stop();
     TForm21& again = h.start();
-    EXPECT_EQ(again.PCStanice(), QStringLiteral("3"));
-    EXPECT_TRUE(again.CloudPC());
+    EXPECT_EQ(again.runner().PCStanice(), QStringLiteral("3"));
+    EXPECT_TRUE(again.runner().CloudPC());
     EXPECT_TRUE(child<QWidget>(again, "Play")->isHidden());
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\TTimingK3.dat")));
     h.pump.run(3000);
@@ -69,7 +69,7 @@ TEST(Stations, ClosingTheChooserWithoutAChoiceEndsTheStep) {
     EXPECT_EQ(h.ended, 0);
     EXPECT_FALSE(h.lifetime->restartRequested());
     EXPECT_FALSE(St::exists(files::kTTNrPC));
-    EXPECT_EQ(f.PCStanice(), QStringLiteral("100"));
+    EXPECT_EQ(f.runner().PCStanice(), QStringLiteral("100"));
     EXPECT_FALSE(f.ZadatPCStanice().isActive());
     // The program goes on: the clock still ticks.
     h.pump.run(2000);
@@ -85,7 +85,7 @@ TEST(Stations, ANumberFileThatNamesNoStationIsAskedAgain) {
         St::writeLine(files::kTTNrPC, QString::fromLatin1(line));
         TForm21& f = h.start();
         EXPECT_TRUE(h.dialogs.errors.isEmpty()) << line;
-        EXPECT_EQ(f.PCStanice(), QStringLiteral("100")) << line;
+        EXPECT_EQ(f.runner().PCStanice(), QStringLiteral("100")) << line;
         EXPECT_TRUE(f.ZadatPCStanice().isActive()) << line;
         EXPECT_FALSE(fileExists(kN0)) << line;
         EXPECT_FALSE(fileExists(kK0)) << line;

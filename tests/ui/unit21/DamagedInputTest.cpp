@@ -57,24 +57,24 @@ struct HostileStart {
 
 const HostileStart kHostileStarts[] = {
     {"LanguageShort", [] { writeWholeFile(St::path(files::kLangv), "\x01"); }, "dLangv.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Languagem, 0); }},
     {"LanguageUnreadable", [] { St::createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Languagem, 0); }},
     {"FontScaleEmpty", [] { writeWholeFile(St::path(files::kFontScale), ""); }, "datFontScale.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().ScaleFontTXT, 8); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().ScaleFontTXT, 8); }},
     {"Slower1Largest", [] { St::writeLine(files::kSlower1, QStringLiteral("2147483647")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower1, 20); }},
     {"Slower1Minutes", [] { St::writeLine(files::kSlower1, QStringLiteral("600000")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower1, 20); }},
     // Once the editor exists a damaged Slower2.dat reads as the editor's default, 200.
     {"Slower2NotANumber", [] { St::writeLine(files::kSlower2, QStringLiteral("slow")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower2, Settings::kSlower2OnceTheEditorExists); }},
     {"Slower2Negative", [] { St::writeLine(files::kSlower2, QStringLiteral("-1")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower2, Settings::kSlower2OnceTheEditorExists); }},
     {"RefreshShort", [] { writeWholeFile(St::path(files::kRefresh), "x"); }, "datRefresh.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().state().Refreshsh, 0); }},
     {"RefreshOutsideItsCodes", [] { writeWholeFile(St::path(files::kRefresh), int32(9)); }, "datRefresh.dat",
-     0, [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
+     0, [](TForm21& f) { EXPECT_EQ(f.runner().state().Refreshsh, 0); }},
     {"StationScheduleShort", [] { writeWholeFile(kK0, QByteArray(1000, 'x')); }, "TTimingK0.dat", 1,
      [](TForm21&) {
          EXPECT_EQ(readWholeFile(keptFiles().value(0)), QByteArray(1000, 'x'));
@@ -158,7 +158,7 @@ TEST(HostileStarts, AFontSizeOutsideEightToTwelveIsClampedQuietly) {
         MainWindowHarness h(kNow);
         St::writeByte(files::kFontScale, static_cast<std::uint8_t>(stored));
         TForm21& f = h.start();
-        EXPECT_EQ(f.runner().ScaleFontTXT, used) << stored;
+        EXPECT_EQ(f.runner().state().ScaleFontTXT, used) << stored;
         EXPECT_TRUE(h.dialogs.notices.isEmpty()) << stored;
     }
 }

@@ -66,7 +66,7 @@ TEST_P(EndingDuringPlay, ARunUnderWayEndsAtTheDisplaysNextStep) {
     h.form().show();
     bool ended = false;
     std::unique_ptr<PumpTimer> watch = h.pump.createTimer([&] {
-        if (!ended && f.runner().Z_Timer && f.runner().timercas == 3) {
+        if (!ended && f.runner().state().Z_Timer && f.runner().state().timercas == 3) {
             ended = true;
             GetParam().end(h);
         }
@@ -75,8 +75,8 @@ TEST_P(EndingDuringPlay, ARunUnderWayEndsAtTheDisplaysNextStep) {
     press(f, "Play");
 
     ASSERT_TRUE(ended);
-    EXPECT_EQ(f.runner().timercas, play::kStopStep);
-    EXPECT_FALSE(f.runner().Z_Timer);
+    EXPECT_EQ(f.runner().state().timercas, play::kStopStep);
+    EXPECT_FALSE(f.runner().state().Z_Timer);
     expectIdle(f);
     h.pump.run(20000);  // the display's next step ends it
     EXPECT_TRUE(child<QLabel>(f, "TherapyL1")->isHidden());

@@ -20,6 +20,7 @@
 #include "core/Memo.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
+#include "core/Station.h"
 #include "l10n/Messages.h"
 #include "runner/Protocols.h"
 #include "support/MainWindowHarness.h"
@@ -49,8 +50,8 @@ TEST(StartUp, FirstStartOnAnEmptyRootPreparesStationZero) {
          {"C:\\OrvanaTherapy", "C:\\ZivUrIzo9", "C:\\ZivUrIzo9\\PrSum", "C:\\OrvanaTherapy\\ODBZ5"})
         EXPECT_TRUE(QFileInfo(DriveMap::toNative(QString::fromLatin1(folder))).isDir()) << folder;
     EXPECT_TRUE(fileExists(QStringLiteral("C:\\ZivUrIzo9\\RunOVXim.dat")));
-    EXPECT_EQ(f.PCStanice(), QStringLiteral("0"));
-    EXPECT_EQ(f.AdrSmerP(), QStringLiteral("C:\\ZivUrIzo9\\"));
+    EXPECT_EQ(f.runner().PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(f.runner().AdrSmerP(), QStringLiteral("C:\\ZivUrIzo9\\"));
     EXPECT_EQ(readTable(kK0).count(), 0);
     EXPECT_EQ(readTable(kN0).count(), 0);
     EXPECT_EQ(readWholeFile(QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt")), QByteArray());
@@ -59,7 +60,7 @@ TEST(StartUp, FirstStartOnAnEmptyRootPreparesStationZero) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvana Timing 3.01"));
     EXPECT_FALSE(child<QWidget>(f, "Play")->isHidden());
     EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
-    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_FALSE(f.runner().NaCtiDataBusy());
     EXPECT_EQ(h.ended, 0);
 }
 
@@ -158,7 +159,7 @@ TEST(StartUp, RunsAreListedEarliestFirstWithTheirTexts) {
                                       QStringLiteral("16.3.2024 8:00     Beta     B          0     0/5"),
                                       QStringLiteral("20.3.2024 0:00     Gama     G          0     0/5")}));
     EXPECT_EQ(child<QLineEdit>(f, "Pocetzazn")->text(), QStringLiteral("3"));
-    EXPECT_EQ(f.runner().pcE, 3);
+    EXPECT_EQ(f.runner().state().pcE, 3);
 }
 
 TEST(StartUp, OlderFormatBecomesTheEnteredTimings) {
@@ -224,7 +225,7 @@ TEST(StartUp, SettingsShapeTheWindow) {
         EXPECT_EQ(f.size(), QSize(858, 530));
         EXPECT_EQ(child<QWidget>(f, "Jmeno")->geometry(), QRect(22, 19, 120, 16));
         EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 0, 128));
-        EXPECT_EQ(f.AdrSmerP(), QStringLiteral("D:\\Share\\"));
+        EXPECT_EQ(f.runner().AdrSmerP(), QStringLiteral("D:\\Share\\"));
         EXPECT_TRUE(fileExists(QStringLiteral("D:\\Share\\TTimingN0.dat")));
     }
     {
@@ -272,9 +273,9 @@ TEST(Stations, APrimaryStationDropsALeftoverNumber) {
     MainWindowHarness h;
     St::writeLine(files::kTTNrPC, QStringLiteral("4"));
     TForm21& f = h.start();
-    EXPECT_EQ(f.PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(f.runner().PCStanice(), QStringLiteral("0"));
     EXPECT_FALSE(St::exists(files::kTTNrPC));
-    EXPECT_FALSE(f.CloudPC());
+    EXPECT_FALSE(f.runner().CloudPC());
 }
 
 TEST(StartUp, AlreadyRunningQuestion) {
@@ -386,7 +387,7 @@ TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
     // While the refresh pauses, the refresh code changes and two more refreshes are asked for; the code is
     // read at the start of a refresh, so only a refresh run after the first one sees it.
     auto inner = actAfter(h.pump, 50, [&] {
-        sawBusy = f.NaCtiDataBusy();
+        sawBusy = f.runner().NaCtiDataBusy();
         St::writeInt(files::kRefresh, 3);
         f.NaCtiData();
         f.NaCtiData();
@@ -395,9 +396,9 @@ TEST(Refresh, ARequestDuringARefreshRunsOnceAfterIt) {
     f.NaCtiData();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(sawBusy);
-    EXPECT_EQ(f.runner().Refreshsh, 3);
-    EXPECT_FALSE(f.NaCtiDataBusy());
-    EXPECT_FALSE(f.runner().refreshGate.pending());
+    EXPECT_EQ(f.runner().state().Refreshsh, 3);
+    EXPECT_FALSE(f.runner().NaCtiDataBusy());
+    EXPECT_FALSE(f.runner().refreshPending());
 }
 
 TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
@@ -407,7 +408,7 @@ TEST(Refresh, AnAbandonedRefreshShowsTheFileAndClearsTheBusyMark) {
     child<QCheckBox>(f, "PrepisShodne")->click();
     ASSERT_EQ(h.dialogs.errors.size(), 1);
     EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
-    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_FALSE(f.runner().NaCtiDataBusy());
     writeTable(kN0, {});
     f.NaCtiData();
     EXPECT_EQ(h.dialogs.errors.size(), 1);
@@ -438,7 +439,7 @@ TEST(Refresh, AClockRefreshThatFailsDuringPlayLeavesTheLoopPerforming) {
     // The loop's own end goes back to idle as usual.
     EXPECT_TRUE(child<QWidget>(f, "Play")->isEnabled());
     EXPECT_FALSE(child<QWidget>(f, "STOP")->isEnabled());
-    EXPECT_FALSE(f.NaCtiDataBusy());
+    EXPECT_FALSE(f.runner().NaCtiDataBusy());
 }
 
 TEST(Clock, TicksShowDateAndTimeAndClearTheCursorField) {
@@ -477,31 +478,31 @@ TEST(Clock, DailyReloadAfterMidnightOnce) {
     writeTable(kN0, {entry(QStringLiteral("Night"), QStringLiteral("N"), dayCount(2024, 3, 15, 9, 0))});
     h.pump.run(60'000);  // 23:59: armed, no reload
     EXPECT_TRUE(listed(f).isEmpty());
-    f.runner().RefreshNacti = false;
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(4 * 60'000);  // past midnight
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
     EXPECT_EQ(listed(f).size(), 1);
-    f.runner().RefreshNacti = false;
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(8 * 60'000);  // up to 00:11
-    EXPECT_FALSE(f.runner().RefreshNacti);
+    EXPECT_FALSE(f.runner().state().RefreshNacti);
 }
 
 TEST(Clock, PeriodicRefreshByTheRefreshCode) {
     MainWindowHarness h;
     St::writeInt(files::kRefresh, 5);
     TForm21& f = h.start();
-    EXPECT_EQ(f.runner().Refreshsh, 5);
-    f.runner().RefreshNacti = false;
+    EXPECT_EQ(f.runner().state().Refreshsh, 5);
+    f.runner().stateForTests().RefreshNacti = false;
     h.pump.run(50'000);
-    EXPECT_FALSE(f.runner().RefreshNacti);
+    EXPECT_FALSE(f.runner().state().RefreshNacti);
     h.pump.run(15'000);
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
 
     MainWindowHarness off;
     TForm21& g = off.start();
-    g.runner().RefreshNacti = false;
+    g.runner().stateForTests().RefreshNacti = false;
     off.pump.run(700'000);
-    EXPECT_FALSE(g.runner().RefreshNacti);
+    EXPECT_FALSE(g.runner().state().RefreshNacti);
 }
 
 TEST(Pauses, LengthsAndTheMinimizedWindow) {
@@ -565,13 +566,13 @@ TEST(Protocols, LostRunsWithHostileNamesStayInTheProtocolFolder) {
 TEST(Protocols, PerformedEntryForThePlaySlot) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0));
     TForm21& f = h.start();
-    f.runner().KlientSznPlay = tableOf(
+    f.runner().stateForTests().KlientSznPlay = tableOf(
         {clientEntry(QStringLiteral("Pes"), QStringLiteral("Alik"), QStringLiteral("2015"), {},
                      QStringLiteral("Alik"), QStringLiteral("Alik 2015"), dayCount(2024, 3, 14, 10, 0))});
-    f.runner().prenoscislo = 1;
-    f.runner().timec = 200;
-    f.runner().PRSAdresaProtAktt = QStringLiteral("Alik");
-    f.runner().PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
+    f.runner().stateForTests().prenoscislo = 1;
+    f.runner().stateForTests().timec = 200;
+    f.runner().stateForTests().PRSAdresaProtAktt = QStringLiteral("Alik");
+    f.runner().stateForTests().PRSAdresaProtDirPod = QStringLiteral("Alik 2015");
     const QString now = DateTimeFormat::czech().dateTimeText(h.clock.now());
     f.runner().ProcolSUMprint();
     const QStringList lines = fileLines(QStringLiteral("C:\\OrvanaTherapy\\Protocol\\Alik SUMA.txt"));
@@ -579,44 +580,46 @@ TEST(Protocols, PerformedEntryForThePlaySlot) {
     EXPECT_EQ(lines[0], QStringLiteral("Alik Pes"));
     EXPECT_EQ(lines[5], QStringLiteral("Orvana Therapy TIMING  ") + now + QStringLiteral(" /3,3 min./"));
     f.runner().MemoWishPrint();
-    EXPECT_EQ(f.runner().MemoWish.lines().size(), 23);
+    EXPECT_EQ(f.runner().state().MemoWish.lines().size(), 23);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The link: what the other windows use of the main window
+// The station and the link: what the other windows use of the main window
 
-TEST(Link, TheOverwriteSwitchSetThroughTheLinkRunsTheWindowsOwnReaction) {
+TEST(Station, TheOverwriteSwitchSetThroughTheStationRunsTheWindowsOwnReaction) {
     MainWindowHarness h;
     const double t = dayCount(2024, 3, 15, 10, 0);
     writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("A"), t + 30.0 / 86400),
                      entry(QStringLiteral("B"), QStringLiteral("B"), t)});
     TForm21& f = h.start();
-    MainWindowLink& link = f;
+    Station& station = f.station();
 
-    link.setPrepisShodne(true);
-    EXPECT_TRUE(link.PrepisShodne());
+    station.setPrepisShodne(true);
+    EXPECT_TRUE(station.PrepisShodne());
+    EXPECT_TRUE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
     EXPECT_TRUE(St::exists(files::kPrepisShod));
     EXPECT_EQ(h.dialogs.messages, QStringList{FATisk(2081, 0)});
     EXPECT_EQ(listed(f).size(), 1);
 
     // A failure of the reaction is the main window's to show; the window that asked goes on.
     writeWholeFile(kN0, "x");
-    link.setPrepisShodne(false);
+    station.setPrepisShodne(false);
     EXPECT_FALSE(St::exists(files::kPrepisShod));
     ASSERT_EQ(h.dialogs.errors.size(), 1);
     EXPECT_TRUE(h.dialogs.errors[0].contains(QStringLiteral("TTimingN0.dat")));
-    EXPECT_FALSE(link.NaCtiDataBusy());
+    EXPECT_FALSE(station.NaCtiDataBusy());
 }
 
-TEST(Link, ValuesSetThroughTheLinkTakeEffectAtOnce) {
+TEST(Station, ValuesSetThroughTheStationTakeEffectAtOnce) {
     MainWindowHarness h;
     St::writeLine(files::kSlower1, QStringLiteral("25"));
     TForm21& f = h.start();
+    Station& station = f.station();
     MainWindowLink& link = f;
-    EXPECT_EQ(link.PCStanice(), QStringLiteral("0"));
-    EXPECT_EQ(link.AdrSmerP(), files::kPrivateFolder);
-    EXPECT_EQ(link.PRSAdresaDBZ(), files::kDefaultClientDatabase);
-    EXPECT_FALSE(link.JeTiming());
+    EXPECT_EQ(station.PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(station.AdrSmerP(), files::kPrivateFolder);
+    EXPECT_EQ(station.PRSAdresaDBZ(), files::kDefaultClientDatabase);
+    EXPECT_FALSE(station.JeTiming());
 
     // The editor's own pause lengths: the poll pause follows them.
     EXPECT_EQ(link.Slower1(), 25);
@@ -627,15 +630,15 @@ TEST(Link, ValuesSetThroughTheLinkTakeEffectAtOnce) {
     EXPECT_EQ(link.Slower2(), 200);
 
     // The editor's PC/Cloud switch.
-    EXPECT_FALSE(link.CloudPC());
-    link.setCloudPC(true);
-    EXPECT_TRUE(link.CloudPC());
+    EXPECT_FALSE(station.CloudPC());
+    station.setCloudPC(true);
+    EXPECT_TRUE(station.CloudPC());
 
     // The settings window's refresh index: the clock refreshes within the period from now on.
-    f.runner().RefreshNacti = false;
-    link.setRefreshsh(5);
+    f.runner().stateForTests().RefreshNacti = false;
+    station.setRefreshsh(5);
     h.pump.run(65'000);
-    EXPECT_TRUE(f.runner().RefreshNacti);
+    EXPECT_TRUE(f.runner().state().RefreshNacti);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
     }
     const QString drives = DriveMap::driveRoot();
     if (timingFolder) {
-        EXPECT_EQ(f.AdrSmerP(), c.refused ? files::kPrivateFolder : QStringLiteral("\\\\server\\share\\"));
+        EXPECT_EQ(f.runner().AdrSmerP(),
+                  c.refused ? files::kPrivateFolder : QStringLiteral("\\\\server\\share\\"));
         EXPECT_EQ(QFileInfo::exists(drives + QStringLiteral("/UNC/server/share/TTimingN0.dat")), !c.refused);
     }
     if (c.settingFile == files::kCestaEx) {
@@ -108,7 +109,7 @@ TEST_P(FolderCases, AFolderWithoutADriveIsRefusedAndAShareMapsBelowTheRoot) {
         EXPECT_TRUE(fileExists(summary)) << summary.toStdString();
     }
     if (c.settingFile == files::kCestaDBZ) {
-        EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
+        EXPECT_EQ(f.runner().PRSAdresaDBZ(), files::kDefaultClientDatabase);
         EXPECT_TRUE(folderExists(files::kDefaultClientDatabase));
     }
 }
@@ -128,12 +129,12 @@ TEST(StartUp, AFolderSettingThatIsNoTextIsToldAndTheDefaultUsed) {
             EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(u'\n').toStdString();
             ASSERT_EQ(h.dialogs.notices.size(), 1) << h.dialogs.notices.join(u'\n').toStdString();
             EXPECT_TRUE(h.dialogs.notices[0].startsWith(FATisk(kFileNotUsedMessage, kLanguageCzech)
-                                                             .arg(files::privatePath(setting), QString())
-                                                             .chopped(1)))
+                                                            .arg(files::privatePath(setting), QString())
+                                                            .chopped(1)))
                 << h.dialogs.notices[0].toStdString();
             EXPECT_LT(h.dialogs.notices[0].size(), 400);
-            EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
-            EXPECT_EQ(f.AdrSmerP(), files::kPrivateFolder);
+            EXPECT_EQ(f.runner().PRSAdresaDBZ(), files::kDefaultClientDatabase);
+            EXPECT_EQ(f.runner().AdrSmerP(), files::kPrivateFolder);
         }
     }
 }

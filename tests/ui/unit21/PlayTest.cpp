@@ -169,7 +169,7 @@ protected:
         every(100, [this] {
             const auto* strip = form->findChild<QLabel*>(QStringLiteral("TherapyL1"));
             const auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageZkonc"));
-            if (form->runner().Z_Timer && !w.wasActive) {
+            if (form->runner().state().Z_Timer && !w.wasActive) {
                 w.starts.push_back(seconds());
                 w.names.append(form->findChild<QLineEdit*>(QStringLiteral("Prijmeni"))->text());
                 w.intervalMs = form->TimerTherap().interval();
@@ -179,7 +179,7 @@ protected:
                 w.addressFileAtStart = fileExists(address) && !folderExists(address);
                 if (w.addressFileAtStart) w.addressAtStart = QString::fromLatin1(readWholeFile(address));
             }
-            w.wasActive = form->runner().Z_Timer;
+            w.wasActive = form->runner().state().Z_Timer;
             if (!strip->isHidden()) {
                 const int k = pictureOf(strip);
                 if (w.pictures.empty() || w.pictures.back() != k) w.pictures.push_back(k);
@@ -216,7 +216,8 @@ TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
     QString rebuiltList;
     every(100, [&] {
         auto* stop = form->findChild<QPushButton*>("STOP");
-        if (w.endMessageTo > 0 && !form->runner().Z_Timer && form->runner().pcEe == 1 && stop->isEnabled()) {
+        if (w.endMessageTo > 0 && !form->runner().state().Z_Timer && form->runner().state().pcEe == 1 &&
+            stop->isEnabled()) {
             const auto* list = form->findChild<QListWidget*>(QStringLiteral("Seznamprehled"));
             if (list->count() == 1) rebuiltList = list->item(0)->text();
             stop->click();
@@ -257,8 +258,8 @@ TEST_F(WatchedPlay, AWholeRunFromDueToEndMessage) {
 
     // Back to idle, display hidden, the list rebuilt with the run left.
     expectIdle();
-    EXPECT_FALSE(form->runner().Z_Timer);
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().state().Z_Timer);
+    EXPECT_FALSE(form->runner().JeTiming());
     EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
     EXPECT_TRUE(widget<QLabel>("TherapyL2")->isHidden());
     EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
@@ -304,7 +305,7 @@ TEST_F(WatchedPlay, ARunAlreadyDueWhenTheLoopReadsTheScheduleStartsAtOnce) {
     double written = -1;
     every(10, [&] {
         if (written < 0 && form->findChild<QPushButton*>("STOP")->isEnabled() &&
-            !form->runner().RefreshNacti) {
+            !form->runner().state().RefreshNacti) {
             writeTable(files::stationSchedule(QStringLiteral("0")),
                        {run(QStringLiteral("Past"), clock.now() - 600 * kSecondDays)});
             written = seconds();
@@ -340,7 +341,7 @@ TEST_F(WatchedPlay, TheAutomaticStartStartsNoSecondLoopInsideARunningOne) {
     // The user presses Play before the automatic start; it comes 10 s after start-up, during the run.
     bool idleDuringRun = false;
     every(100, [&] {
-        if (form->runner().Z_Timer && !form->findChild<QPushButton*>("STOP")->isEnabled())
+        if (form->runner().state().Z_Timer && !form->findChild<QPushButton*>("STOP")->isEnabled())
             idleDuringRun = true;
     });
     press(*form, "Play");
@@ -360,7 +361,7 @@ TEST_F(WatchedPlay, TheAutomaticStartDoesNotPlayOnASecondaryStation) {
     writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("1")),
                {run(QStringLiteral("Elsewhere"), base() + 30 * kSecondDays)});
     open();
-    ASSERT_EQ(form->PCStanice(), QStringLiteral("1"));
+    ASSERT_EQ(form->runner().PCStanice(), QStringLiteral("1"));
     watch();
     bool stopEnabled = false;
     every(100, [&] { stopEnabled = stopEnabled || form->findChild<QPushButton*>("STOP")->isEnabled(); });
@@ -380,7 +381,7 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
     watch();
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming()) {
+        if (!refreshed && form->runner().JeTiming()) {
             // Timings that came in meanwhile (from another station, say) are taken in by a refresh of the
             // clock while the run starts; that refresh drops the run now due.
             enter({run(QStringLiteral("Added"), base() + 3600 * kSecondDays),
@@ -389,7 +390,7 @@ TEST_F(WatchedPlay, ARefreshWhileTheRunStartsKeepsTheScheduleItWrote) {
             refreshed = true;
         }
         // Stop once the display's start has been seen.
-        if (form->runner().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().state().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
     });
     press(*form, "Play");
 
@@ -417,7 +418,7 @@ TEST_P(DueWhileIdle, ARunThatFellDueWhilePlayWasOffIsPerformedWhenPlayIsPressedW
     pump.run(5 * 60'000LL);
     ASSERT_TRUE(lostLog().isEmpty());
     const double pressed = seconds();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().state().Z_Timer; });
     watch();
     press(*form, "Play");
 
@@ -471,7 +472,7 @@ TEST_F(WatchedPlay, StopAndPlayAgainPerformsARunThatFellDueMeanwhile) {
     ASSERT_TRUE(w.starts.empty());
     pump.run(10 * 60'000LL);  // 10:15: the run of 10:10 has fallen due meanwhile
     const double pressed = seconds();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().state().Z_Timer; });
     press(*form, "Play");
 
     EXPECT_EQ(w.names, QStringList{QStringLiteral("Missed")});
@@ -517,12 +518,12 @@ TEST_F(WatchedPlay, ARunThatFallsDueWhileARefreshRunsDuringPlayIsPerformedOnce) 
         if (clock.now() >= due && form->findChild<QPushButton*>("STOP")->isEnabled()) {
             everyMs->stop();
             refreshAt = clock.now();
-            EXPECT_FALSE(form->JeTiming());
+            EXPECT_FALSE(form->runner().JeTiming());
             form->NaCtiData();
         }
     });
     everyMs = observers.back().get();
-    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().Z_Timer; });
+    pressStopWhen([this] { return w.starts.size() == 1 && !form->runner().state().Z_Timer; });
     press(*form, "Play");
 
     ASSERT_GT(refreshAt, 0);
@@ -543,7 +544,7 @@ TEST_F(WatchedPlay, ARefreshWhileARunStartsLeavesItPerformedOnce) {
     // A refresh inside the protocol writer's pause, after the run has been taken from the loop's table.
     bool refreshed = false;
     every(10, [&] {
-        if (!refreshed && form->JeTiming() && !form->runner().PRSAdresaProtAktt.isEmpty()) {
+        if (!refreshed && form->runner().JeTiming() && !form->runner().state().PRSAdresaProtAktt.isEmpty()) {
             refreshed = true;
             form->NaCtiData();
         }
@@ -685,7 +686,7 @@ TEST_F(PlayWindow, StopDuringTheWaitEndsTheLoopWithinAPoll) {
     ASSERT_GE(pressed, 0);
     EXPECT_LT(loopEnded - pressed, 5.0);  // the poll, the pauses and the closing refresh
     EXPECT_TRUE(runLog().isEmpty());
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().JeTiming());
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 1);
     expectIdle();
 }
@@ -715,7 +716,8 @@ TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     double pressed = -1;
     every(100, [&] {
         auto* stop = form->findChild<QPushButton*>("STOP");
-        if (pressed < 0 && form->runner().Z_Timer && form->runner().timercas == 5 && stop->isEnabled()) {
+        if (pressed < 0 && form->runner().state().Z_Timer && form->runner().state().timercas == 5 &&
+            stop->isEnabled()) {
             stop->click();
             pressed = seconds();
         }
@@ -725,8 +727,8 @@ TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     // The loop has ended at once; the display still shows step 4's picture until its next step.
     ASSERT_GE(pressed, 0);
     expectIdle();
-    EXPECT_FALSE(form->runner().Z_Timer);
-    EXPECT_EQ(form->runner().timercas, play::kStopStep);
+    EXPECT_FALSE(form->runner().state().Z_Timer);
+    EXPECT_EQ(form->runner().state().timercas, play::kStopStep);
     EXPECT_FALSE(widget<QLabel>("TherapyL1")->isHidden());
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
 
@@ -740,7 +742,7 @@ TEST_F(WatchedPlay, StopDuringARunEndsTheDisplayAtItsNextStep) {
     EXPECT_TRUE(widget<QLabel>("Image1")->isHidden());
     EXPECT_TRUE(widget<QLineEdit>("MessageZkonc")->isHidden());
     EXPECT_FALSE(widget<QPushButton>("Konec")->isHidden());
-    EXPECT_FALSE(form->runner().Z_Timer);
+    EXPECT_FALSE(form->runner().state().Z_Timer);
 }
 
 // --- refresh during the wait ---
@@ -758,7 +760,7 @@ TEST_F(WatchedPlay, AClockRefreshDuringTheWaitMakesTheLoopReadTheScheduleAgain) 
                    run(QStringLiteral("Three"), base() + 180 * kSecondDays)});
             added = true;
         }
-        if (form->runner().Z_Timer) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().state().Z_Timer) form->findChild<QPushButton*>("STOP")->click();
     });
     press(*form, "Play");
 
@@ -778,7 +780,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
     every(10, [&] {
         auto* play = form->findChild<QPushButton*>("Play");
         // The user presses Play while the clock's refresh pauses.
-        if (pressedAt < 0 && form->NaCtiDataBusy() && play->isEnabled()) {
+        if (pressedAt < 0 && form->runner().NaCtiDataBusy() && play->isEnabled()) {
             pressedAt = seconds();
             play->click();
         }
@@ -790,7 +792,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
                    run(QStringLiteral("Three"), base() + 200 * kSecondDays)});
             addedAt = seconds();
         }
-        if (form->runner().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
+        if (form->runner().state().Z_Timer && w.wasActive) form->findChild<QPushButton*>("STOP")->click();
     });
     pump.run(70000);
 
@@ -801,7 +803,7 @@ TEST_F(WatchedPlay, PlayPressedDuringARefreshStartsAfterItAndLaterRefreshesStill
     EXPECT_GE(w.starts[0], 200.0);
     EXPECT_LE(w.starts[0], 200.3);
     expectIdle();
-    EXPECT_FALSE(form->NaCtiDataBusy());
+    EXPECT_FALSE(form->runner().NaCtiDataBusy());
 }
 
 // --- e-mail hand-off ---
@@ -830,7 +832,7 @@ TEST_P(PlayHandoff, TheAddressFileAndTheMailerFollowTheSwitchAndTheAddress) {
         EXPECT_EQ(launcher.programs, QStringList{QStringLiteral("c:\\WinOVX\\Orvana Email.exe")});
         // Started by the station on its own: a mailer that is missing is told once, not over every run.
         EXPECT_EQ(launcher.startedBy, QList<Launcher::StartedBy>{Launcher::StartedBy::Station});
-        EXPECT_EQ(form->runner().EmailOdeslat, QString::fromUtf8(c.email));
+        EXPECT_EQ(form->runner().state().EmailOdeslat, QString::fromUtf8(c.email));
     } else {
         EXPECT_TRUE(launcher.programs.isEmpty());
     }
@@ -847,7 +849,7 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayHandoff,
 
 TEST_F(PlayWindow, TheEditorsTestHandOffWritesTheFileAndStartsTheMailer) {
     open();
-    form->ZkouskaEMail(QStringLiteral("test@example.org"));
+    form->station().ZkouskaEMail(QStringLiteral("test@example.org"));
     EXPECT_EQ(readWholeFile(files::privatePath(files::kTimingEmailAdr)), QByteArray("test@example.org\r\n"));
     EXPECT_EQ(launcher.programs, QStringList{files::kMailer});
     EXPECT_EQ(launcher.startedBy, QList<Launcher::StartedBy>{Launcher::StartedBy::User});
@@ -867,8 +869,8 @@ TEST_P(RunDisplay, StepsAtItsIntervalAndEndsAfterTheEndMessage) {
     open();
     watch();
     const double start = seconds();
-    form->runner().timec = c.timec;
-    form->runner().Z_Timer = true;
+    form->runner().stateForTests().timec = c.timec;
+    form->runner().stateForTests().Z_Timer = true;
     form->Terapie();
     EXPECT_EQ(form->TimerTherap().interval(), c.intervalMs);
     EXPECT_EQ(pictureOf(widget<QLabel>("TherapyL1")), 12);
@@ -877,7 +879,7 @@ TEST_P(RunDisplay, StepsAtItsIntervalAndEndsAfterTheEndMessage) {
     EXPECT_TRUE(widget<QPushButton>("Konec")->isHidden());
 
     pump.run(29LL * c.intervalMs + 3000 + 200);
-    EXPECT_FALSE(form->runner().Z_Timer);
+    EXPECT_FALSE(form->runner().state().Z_Timer);
     EXPECT_EQ(w.pictures, fullSequence());
     EXPECT_NEAR(w.endMessageFrom - start, 29 * c.intervalMs / 1000.0, 0.15);
     EXPECT_TRUE(widget<QLabel>("TherapyL1")->isHidden());
@@ -897,8 +899,8 @@ TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
     QFile::remove(root.native(play::stripPicturePath(0)));
     open();
     watch();
-    form->runner().timec = 201;
-    form->runner().Z_Timer = true;
+    form->runner().stateForTests().timec = 201;
+    form->runner().stateForTests().Z_Timer = true;
     form->Terapie();
     pump.run(29LL * 6931 + 3000 + 200);
 
@@ -908,7 +910,7 @@ TEST_F(WatchedPlay, UnreadableOrMissingStripPicturesAreSkipped) {
     for (int k : fullSequence())
         if (k != 13 && k != 20 && k != 0) expected.push_back(k);
     EXPECT_EQ(w.pictures, expected);
-    EXPECT_FALSE(form->runner().Z_Timer);
+    EXPECT_FALSE(form->runner().state().Z_Timer);
     EXPECT_EQ(w.endMessage, QStringLiteral("      Therapy is over."));
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -932,7 +934,7 @@ TEST_F(WatchedPlay, ALogThatCannotBeWrittenNeverStopsTheRun) {
     ASSERT_EQ(dialogs.notices.size(), 1);
     EXPECT_TRUE(dialogs.notices[0].startsWith(FATisk(protocols::kRunLogNotWrittenMessage, kLanguageEnglish)));
     EXPECT_EQ(readTable(files::stationSchedule(QStringLiteral("0"))).count(), 0);
-    EXPECT_FALSE(form->JeTiming());
+    EXPECT_FALSE(form->runner().JeTiming());
     expectIdle();
 }
 
@@ -964,7 +966,7 @@ TEST_F(PlayWindow, TheMainWindowDuringARunShowsTheStripsAndThePicture) {
     form->show();
     QImage shot;
     every(500, [&] {
-        if (shot.isNull() && form->runner().Z_Timer && form->runner().timercas == 12) {
+        if (shot.isNull() && form->runner().state().Z_Timer && form->runner().state().timercas == 12) {
             shot = form->grab().toImage();
             form->findChild<QPushButton*>("STOP")->click();
         }

@@ -109,7 +109,7 @@ TEST_P(StartReports, TheDueRunIsPerformedWhileTheReportIsStillOpen) {
     runLog.load(files::dataPath(files::kRunLog));
     EXPECT_EQ(runLog.lines().filter(QStringLiteral("Unattended")).size(), 1);
     EXPECT_EQ(readTable(kK0).count(), 0);  // performed and taken out
-    EXPECT_FALSE(form.runner().startingUp);
+    EXPECT_FALSE(form.runner().state().startingUp);
     // Later reports, of a refresh the user starts, are boxes of their own again.
     EXPECT_FALSE(form.runner().reportsQuietly());
 }
@@ -124,7 +124,7 @@ TEST(Unattended, WithoutTheAutomaticPlayStartUpEndsWithItsSteps) {
     TForm21& form = h.start();
     EXPECT_EQ(h.dialogs.notices.filter(QStringLiteral("Slower1.dat")).size(), 1);
     EXPECT_TRUE(h.dialogs.messages.isEmpty());
-    EXPECT_FALSE(form.runner().startingUp);
+    EXPECT_FALSE(form.runner().state().startingUp);
 }
 
 }  // namespace

@@ -166,12 +166,12 @@ TEST(EditorWindow, ASaveAskedForDuringARefreshRunsAfterIt) {
     int enteredDuringRefresh = -1;
     bool refreshRunning = false;
     const auto click = actAfter(e.h.pump, 50, [&] {
-        refreshRunning = e.h.form().NaCtiDataBusy();
+        refreshRunning = e.h.form().runner().NaCtiDataBusy();
         e.click("Zapsat");
         enteredDuringRefresh = EditorHarness::entered().count();
     });
     // The overwrite check box changed: the main window refreshes.
-    e.h.form().setPrepisShodne(!e.h.form().PrepisShodne());
+    e.h.form().station().setPrepisShodne(!e.h.form().station().PrepisShodne());
     EXPECT_TRUE(refreshRunning);
     EXPECT_EQ(enteredDuringRefresh, 0);
     EXPECT_EQ(EditorHarness::entered().count(), 0);
@@ -290,10 +290,10 @@ TEST(EditorWindow, ClosingByTheFrameIsEnd) {
     e.click("PrepnoutCloud");
     EXPECT_EQ(e.button("PrepnoutCloud")->text(), u"PC"_s);
     EXPECT_TRUE(e.button("DeleteKr1")->isEnabled());
-    EXPECT_FALSE(e.h.form().CloudPC());
+    EXPECT_FALSE(e.h.form().runner().CloudPC());
     e.editor().close();
     EXPECT_FALSE(e.editor().isVisible());
-    EXPECT_TRUE(e.h.form().CloudPC());
+    EXPECT_TRUE(e.h.form().runner().CloudPC());
 }
 
 // --- size, scale, fonts ---

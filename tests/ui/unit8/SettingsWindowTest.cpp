@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,7 +195,7 @@ TEST(SettingsWindow, TheFillShowsTheStoredSettings) {
     EXPECT_EQ(s.edit("TextDoEml")->text(), QStringLiteral("Hello from the practice"));
     EXPECT_EQ(s.edit("TextDoEml")->cursorPosition(), 0);
     EXPECT_EQ(child<RadioGroup>(w, "RefreshGroup")->itemIndex(), 4);
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 4);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 4);
     EXPECT_EQ(child<QScrollBar>(w, "VelPism")->value(), 10);
     EXPECT_EQ(child<QLabel>(w, "UkazatelPismo")->text(), QStringLiteral("10"));
 }
@@ -229,13 +230,13 @@ TEST(SettingsWindow, TheRefreshChoiceIsStoredAndTakenByTheMainWindowAtOnce) {
     s.save();
     EXPECT_EQ(Settings::refreshCode().value, 5);
     EXPECT_EQ(St::readInt(files::kRefresh), 5);
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 5);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 5);
 
     s.open();
     child<QRadioButton>(w, "RefreshGroup_1")->click();  // "24 hod./Hours"
     s.save();
     EXPECT_FALSE(St::exists(files::kRefresh));
-    EXPECT_EQ(s.h.form().runner().Refreshsh, 0);
+    EXPECT_EQ(s.h.form().runner().state().Refreshsh, 0);
 }
 
 TEST(SettingsWindow, EachMarkerFollowsItsCheckBox) {
@@ -295,6 +296,43 @@ TEST(SettingsWindow, TheOverwriteSwitchGoesThroughTheMainWindow) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// The settings window's overwrite switch runs the main window's reaction once: its marker, its message and
+// one refresh, with the main window's check box showing the new state afterwards.
+TEST(SettingsWindow, TheOverwriteSwitchRunsTheMainWindowsReactionOnce) {
+    SettingsHarness s(kLanguageEnglish, [] {
+        writeTable(files::enteredTimings(kTiming, QStringLiteral("0")),
+                   {entry(QStringLiteral("Later"), QStringLiteral("L"), dayCount(2024, 3, 14, 18, 0))});
+    });
+    s.open();
+    auto* mine = s.box("PrepisShodne");
+    auto* main = child<QCheckBox>(s.h.form(), "PrepisShodne");
+    ASSERT_FALSE(main->isChecked());
+    // Every refresh lists the station schedule anew: the lines it puts into the list count the refreshes.
+    int listed = 0;
+    QObject::connect(child<QListWidget>(s.h.form(), "Seznamprehled")->model(),
+                     &QAbstractItemModel::rowsInserted, [&listed] { ++listed; });
+    s.h.form().NaCtiData();
+    const int oneRefresh = listed;
+    ASSERT_GT(oneRefresh, 0);
+
+    struct Case {
+        bool on;
+        int message;
+    };
+    for (const Case c : {Case{true, 2081}, Case{false, 2082}}) {
+        SCOPED_TRACE(c.on);
+        listed = 0;
+        s.h.dialogs.messages.clear();
+        mine->click();
+        EXPECT_EQ(St::exists(files::kPrepisShod), c.on);
+        EXPECT_EQ(s.h.dialogs.messages, QStringList{FATisk(c.message, kLanguageEnglish)});
+        EXPECT_EQ(listed, oneRefresh);
+        EXPECT_EQ(main->isChecked(), c.on);
+        EXPECT_EQ(mine->isChecked(), c.on);
+    }
+    EXPECT_TRUE(s.h.dialogs.errors.isEmpty());
+}
+
 // --- folders and the station: the program starts again ---
 
 // A program that ended for a restart: asked once, cleanly, the running marker gone.
@@ -347,7 +385,7 @@ TEST(SettingsWindow, AChangedTimingFolderMovesTheStationsFileAndRestarts) {
 
     // The new start works with the new folder.
     TForm21& again = s.h.start();
-    EXPECT_EQ(again.AdrSmerP(), kNewTiming);
+    EXPECT_EQ(again.runner().AdrSmerP(), kNewTiming);
 }
 
 // Without 0cestaTime.txt the folder field is empty but AdrSmer is the private folder: a save takes the
@@ -357,7 +395,7 @@ TEST(SettingsWindow, WithoutATimingFolderFileASaveRestartsAsTheWorkstationsOwnSt
     s.open();
     EXPECT_TRUE(s.edit("Cesta")->text().isEmpty());
     s.save();
-    EXPECT_EQ(s.h.form().PCStanice(), QStringLiteral("0"));
+    EXPECT_EQ(s.h.form().runner().PCStanice(), QStringLiteral("0"));
     EXPECT_FALSE(St::exists(files::kCestaTime));
     EXPECT_FALSE(St::exists(files::kTTNrPC));
     expectRestart(s);
