@@ -102,9 +102,11 @@ void chooseLine(QAbstractItemView& list, int row) {
 }
 
 // The items of a group in one size: the largest up to `points` at which every item fits.
-void showChoice(RadioGroup& group, const ChoiceState& choice, int points) {
+void showChoice(RadioGroup& group, const ChoiceState& choice, int points,
+                const std::function<void()>& placeItems = {}) {
     if (group.items() != choice.items) {
         group.setItems(choice.items);
+        if (placeItems) placeItems();
         for (int k = 0; k < group.count(); ++k) {
             kit::fitCaption(*group.itemButton(k), points);
             points = std::min(points, group.itemButton(k)->font().pointSize());
@@ -290,14 +292,39 @@ void TForm22::closeEditor() { hide(); }
 void TForm22::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!ui_ || !ui_->TKazdyden) return;
-    const editor::WindowLayout l = editor::windowLayout(frameGeometry().width(), ui_->TKazdyden->width());
+    placeControls();
+}
+
+// The client's column as wide as its widest control (the count's caption is fitted to the room it has),
+// and the day choice as wide as its longest item at the smallest size an item is drawn in.
+editor::DayColumn TForm22::dayColumn() const {
+    editor::DayColumn c;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             ui_->ClearKlient, ui_->Datum_popis, ui_->Datum_Naroz, ui_->DeleteKr1, ui_->DeleteKomplKl,
+             ui_->DeleteAll, ui_->Upravit, ui_->PrepnoutCloud, ui_->Telefon, ui_->Email, ui_->ZkouskaEMail,
+             ui_->Telefon_popis, ui_->Email_Popis, ui_->Pocetzazn})
+        c.clientWidth = std::max(c.clientWidth, w->width());
+    const RadioGroup& days = *ui_->DnyPozadd;
+    for (int k = 0; k < days.count(); ++k) {
+        const QRadioButton& item = *days.itemButton(k);
+        QFont smallest = item.font();
+        smallest.setPointSize(kit::kSmallestFittedPoints);
+        c.neededWidth =
+            std::max(c.neededWidth, days.width() - item.width() + kit::captionWidth(item, smallest));
+    }
+    return c;
+}
+
+void TForm22::placeControls() {
+    const editor::WindowLayout l =
+        editor::windowLayout(frameGeometry().width(), ui_->TKazdyden->width(), dayColumn());
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui_->ClearKlient, ui_->Datum_popis, ui_->Datum_Naroz, ui_->DeleteKr1, ui_->DeleteKomplKl,
              ui_->DeleteAll, ui_->Upravit, ui_->PrepnoutCloud, ui_->Telefon, ui_->Email, ui_->ZkouskaEMail,
              ui_->Telefon_popis, ui_->Email_Popis, ui_->Pocetzazn_popis, ui_->Pocetzazn})
         w->move(l.clientLeft, w->y());
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DnyzobrazPopis, ui_->DnyPozadd})
-        w->move(l.daysLeft, w->y());
+    ui_->DnyzobrazPopis->move(l.daysLeft, ui_->DnyzobrazPopis->y());
+    ui_->DnyPozadd->setGeometry(l.daysLeft, ui_->DnyPozadd->y(), l.daysWidth, ui_->DnyPozadd->height());
     // The count's caption ends before the day choice; a long one ("Anzahl der Datensätze:") is drawn
     // smaller rather than run under it.
     QFont captionFont = ui_->Pocetzazn_popis->font();
@@ -367,7 +394,8 @@ void TForm22::showState() {
 
     kit::setBackground(*this, s.darkColor ? kNavy : QApplication::palette().color(QPalette::Highlight));
 
-    showChoice(*ui_->DnyPozadd, s.DnyPozadd, secondPoints_);
+    // The day choice's column depends on its longest weekday: it is placed before its items are fitted.
+    showChoice(*ui_->DnyPozadd, s.DnyPozadd, secondPoints_, [this] { placeControls(); });
     setText(*ui_->DnyzobrazPopis, s.DnyzobrazPopis);
     showChoice(*ui_->TKazdyden, s.TKazdyden, secondPoints_);
     showChoice(*ui_->DelkaDokud, s.DelkaDokud, secondPoints_);

@@ -7,6 +7,7 @@
 #include "FormKit.h"
 #include "core/AppLifetime.h"
 #include "editor/ScheduleEditor.h"
+#include "editor/WindowLayout.h"
 #include "runner/RunnerServices.h"
 
 class QAbstractItemView;
@@ -51,6 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The resize rule, run again when the day choice's items change.
+    void placeControls();
+    editor::DayColumn dayColumn() const;
     // The session ends with a timing taken out: it goes back unasked.
     void putBackAtSessionEnd();
 

@@ -261,10 +261,6 @@ TEST_P(CaptionWidth, EveryCaptionAndFieldIsWhole) {
         w.show();
         QCoreApplication::processEvents();
         QStringList faults = clippedCaptions(w) + crowdedCaptions(w) + cutFields(w);
-        // The Russian weekdays do not fit the smaller editor's day choice even at the smallest size: a
-        // known fault, left until the day choice takes more of the window.
-        if (language == kLanguageRussian && smaller)
-            faults.removeIf([](const QString& f) { return f.startsWith(QLatin1String("DnyPozadd_")); });
         EXPECT_TRUE(faults.isEmpty()) << window.name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
         w.hide();
     }

@@ -406,13 +406,17 @@ TEST(EditorWindow, InTheSmallerWindowEveryCaptionFitsInEveryLanguage) {
             const int needed = width(*r, r->text()) +
                                style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) +
                                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r);
-            // The longest Russian weekdays ("18.3.2024 Понедельник") need a few pixels more than the
-            // smaller window's day items have even at the smallest size; they lose the edge of their
-            // last letter.
-            const bool longestDay = language == kLanguageRussian &&
-                                    r->objectName().startsWith(u"DnyPozadd"_s) && r->font().pointSize() == 6;
-            EXPECT_LE(needed, r->width() + (longestDay ? 4 : 0))
-                << show(r->objectName()) << " " << show(r->text());
+            EXPECT_LE(needed, r->width()) << show(r->objectName()) << " " << show(r->text());
+        }
+        // The day column, widened for the longest weekdays, keeps clear of the client's column and of
+        // the day list.
+        for (const char* name : {"DnyPozadd", "DnyzobrazPopis"}) {
+            const QRect day = child<QWidget>(e.editor(), name)->geometry();
+            EXPECT_LT(day.right(), e.list("Seznamprehled")->x()) << name;
+            for (const char* client : {"Datum_Naroz", "Telefon", "Email", "Pocetzazn", "Upravit", "DeleteKr1",
+                                       "DeleteKomplKl", "DeleteAll", "ClearKlient", "Pocetzazn_popis"})
+                EXPECT_FALSE(day.intersects(child<QWidget>(e.editor(), client)->geometry()))
+                    << name << " " << client;
         }
         // The items of one group share one size.
         for (const char* name : {"DnyPozadd", "TKazdyden", "DelkaDokud"}) {
