@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     CardHarness c;
     c.card().hide();
     QtDialogs dialogs;
-    RunnerServices services = c.h.services();
+    ProgramServices services = c.h.services();
     services.dialogs = &dialogs;
     TForm2 card(services, c.h.form());
     card.Language();

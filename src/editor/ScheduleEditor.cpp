@@ -224,7 +224,7 @@ void ScheduleEditor::checkpoint(const QString& checkpointText) {
 
 void ScheduleEditor::nastav() {
     EditorState& s = state_;
-    s.darkColor = SettingsStore::exists(files::kDarkColor);
+    s.darkColor = settings.darkColor;
 
     const bool cloudSwitch = SettingsStore::exists(files::kCloudPC);
     const bool cloud = cloudSwitch && host_.CloudPC();

@@ -46,20 +46,20 @@ QString Runner::storedStationNumber() {
     return stationNumberFromLine(settingLine(files::kTTNrPC, [](const FileError&) {}).value_or(QString()));
 }
 
-Runner::Runner(RunnerServices s, RunnerHost& host)
+Runner::Runner(ProgramServices s, RunnerHost& host)
     : services(std::move(s)), chain(*services.clock, *this), host_(host) {}
 
 // --- pauses ---
 
 void Runner::CasovacSleep() {
     host_.restoreWindow();
-    services.pump->pause(St::exists(files::kSlowpc) ? 400 : 100);
+    services.pump->pause(services.values->shortPauseMs());
     host_.restoreWindow();
 }
 
 void Runner::CekaniNaTimgTl() {
     host_.restoreWindow();
-    services.pump->pause(St::exists(files::kSlowpc) ? Slower2 : Slower1);
+    services.pump->pause(services.values->pollPauseMs());
     host_.restoreWindow();
 }
 
@@ -74,11 +74,12 @@ void Runner::processEventsAndRestore() {
 
 StartUpLook Runner::readLook() {
     StartUpLook look;
-    look.scaleWindows = St::exists(files::kScaleWindows);
+    const ProgramValues& values = *services.values;
+    look.scaleWindows = values.smallerWindows;
     look.secondary = secondaryStation();
     // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
-    Languagem = takeSetting(files::kLangv, Settings::language());
-    const Settings::FontSizes sizes = Settings::fontSizes();
+    Languagem = takeSetting(files::kLangv, values.language);
+    const Settings::FontSizes& sizes = values.fontSizes;
     takeSetting(files::kFontScale, sizes.stored);
     ScaleFontTXT = sizes.main;
     ScaleFontTXTSec = sizes.secondary;
@@ -118,9 +119,9 @@ void Runner::prepareFiles() {
     if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) host_.askAlreadyRunningLater();
     St::createMarker(kRunOVXim);
 
-    // Pauses.
-    Slower1 = takeSetting(kSlower1, Settings::slower1());
-    Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
+    // Pauses: read with the program's values, told here when damaged.
+    takeSetting(kSlower1, services.values->slower1);
+    takeSetting(kSlower2, services.values->slower2AtStartUp);
     TimerSouborAll();
 
     JeTiming = false;

@@ -10,11 +10,11 @@
 
 #include "core/KlientTiming.h"
 #include "core/Memo.h"
+#include "core/ProgramServices.h"
 #include "core/RefreshGate.h"
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
 #include "runner/ListLine.h"
-#include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
 #include "schedule/DamageReports.h"
 #include "schedule/MaintenanceChain.h"
@@ -69,7 +69,7 @@ struct StartUpLook {
 // run display run inside them.
 class Runner : public ChainHost {
 public:
-    Runner(RunnerServices services, RunnerHost& host);
+    Runner(ProgramServices services, RunnerHost& host);
 
     // --- start-up (Nastav) ---
     // The look of the window, the language and the font sizes (Languagem, ScaleFontTXT, ScaleFontTXTSec).
@@ -140,7 +140,7 @@ public:
     // unattended station reaches its first refresh and its automatic Play with the report left open.
     bool reportsQuietly() const { return startingUp || playLoopOn(); }
 
-    RunnerServices services;
+    ProgramServices services;
 
     // Values fixed at start-up and handed between the operations, named as the system names them.
     QString PCStanice = QStringLiteral("0");
@@ -150,8 +150,6 @@ public:
     QString PRSAdresaProtDirPod;
     QString EmailOdeslat;
     int Languagem = 0;
-    int Slower1 = 20;
-    int Slower2 = 300;
     int ScaleFontTXT = 8;
     int ScaleFontTXTSec = 8;
     int Refreshsh = 0;

@@ -109,8 +109,9 @@ QList<ControlCaption> settingsCaptions(int language) {
     };
 }
 
-SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock)
-    : dialogs_(dialogs), launcher_(launcher), host_(host), clock_(clock) {}
+SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock,
+                               ProgramValues& values)
+    : dialogs_(dialogs), launcher_(launcher), host_(host), clock_(clock), values_(values) {}
 
 QString SettingsWindow::message(int number) const { return FATisk(number, state_.language); }
 
@@ -122,12 +123,12 @@ void SettingsWindow::vyplnset() {
     s.PCStaniceCislo = host_.station();
     s.CestaDBZVisible = false;
     s.BtDBZVisible = Settings::on(Settings::kTTimingSec);
-    s.navyBackground = Settings::on(Settings::kDarkColor);
+    s.navyBackground = values_.darkColor;
     // 4.-6. Scale, language, font size. (Step 3 reads the client database folder that step 9 takes anew.)
     if (!cloudAtStart_)
         cloudAtStart_ = Settings::on(Settings::kCloudPC) || Settings::on(Settings::kTTimingSec);
-    s.scaled = Settings::on(Settings::kScaleWindows);
-    s.language = Settings::language().value;
+    s.scaled = values_.smallerWindows;
+    s.language = values_.language.value;
     VelPismChange(Settings::fontScale().value);
     // 8. Refresh; the main window takes the same index.
     s.RefreshGroup = Settings::refreshCode().value;
@@ -214,6 +215,8 @@ void SettingsWindow::save() {
         Settings::write(Settings::kRefresh, s.RefreshGroup);
     host_.setRefreshIndex(s.RefreshGroup);
     for (const MarkerBox& box : kMarkerBoxes) Settings::set(box.marker, s.*box.checked);
+    // The windows prepared from now on, and every pause, take the look and the pauses just stored.
+    values_.takeSavedLook(s.VelPism, s.DarkColor, s.ScaleWindows, s.SlowPC);
 
     // 6. The client database folder, while its field is shown.
     if (s.CestaDBZVisible) saveClientDatabase(VseOK);

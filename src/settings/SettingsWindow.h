@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/ProgramValues.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
@@ -145,7 +146,10 @@ public:
     static constexpr int kCodePageMessage = 9420;
 
     // `clock` dates the copy kept aside of an entered-timings file whose unusable entries a move leaves out.
-    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock);
+    // `values`: the program's shared values; the window is prepared with them, and a save hands them
+    // the look it stored.
+    SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, const Clock& clock,
+                   ProgramValues& values);
 
     SettingsWindowState& state() { return state_; }
     const SettingsWindowState& state() const { return state_; }
@@ -199,6 +203,7 @@ private:
     Launcher& launcher_;
     SettingsHost& host_;
     const Clock& clock_;
+    ProgramValues& values_;
     SettingsWindowState state_;
     QString AdrSmer_ = files::kPrivateFolder;
     // The cloud mode the program started with (a secondary station works in it whatever the box says):

@@ -43,11 +43,6 @@ public:
     virtual QString AdrSmerP() const = 0;
     virtual QString PRSAdresaDBZ() const = 0;
 
-    // The poll pauses Slower1 and Slower2 in ms; the editor reads its own files into them at its creation.
-    virtual int Slower1() const = 0;
-    virtual int Slower2() const = 0;
-    virtual void setSlowers(int slower1, int slower2) = 0;
-
     // ZkouskaEMail: hands the address to the mailer, as a run does. Throws FileError when the address
     // file cannot be written.
     virtual void ZkouskaEMail(const QString& address) = 0;

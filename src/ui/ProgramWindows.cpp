@@ -10,7 +10,7 @@
 
 namespace orvana {
 
-ProgramWindows::ProgramWindows(const RunnerServices& services)
+ProgramWindows::ProgramWindows(const ProgramServices& services)
     : form21_(std::make_unique<TForm21>(services)),
       form22_(std::make_unique<TForm22>(services, *form21_)),
       form23_(std::make_unique<TForm23>(services)),

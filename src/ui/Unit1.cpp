@@ -3,8 +3,8 @@
 #include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "core/Files.h"
-#include "core/Settings.h"
 #include "core/HandOvers.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "ui_Unit1.h"
@@ -17,8 +17,8 @@ const QColor kSilver(192, 192, 192);
 constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
-TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm1), services_(services), main_(main), guard_(*services.dialogs) {
+TForm1::TForm1(const ProgramServices& services, MainWindowLink& main, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm1), services_(services), main_(main), guard_(services) {
     ui_->setupUi(this);
     kit::setBackground(*this, kSilver);
     for (int k = 1; k <= 9; ++k) ui_->VyberPC->addItem(QString::number(k));
@@ -27,7 +27,8 @@ TForm1::TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* pa
     guard_.onClicked(ui_->Save, [this] { SaveClick(); });
 
     kit::prepareForKeyboard(*this);
-    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    const QStringList unknown =
+        kit::setAccessibleNames(*this, kAccessibleNames, services.values->language.value);
     Q_ASSERT_X(unknown.isEmpty(), "TForm1", "the names name a control the window does not have");
     Q_UNUSED(unknown)
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 
 namespace Ui {
 class TForm1;
@@ -19,7 +19,7 @@ class MainWindowLink;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm1(const ProgramServices& services, MainWindowLink& main, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The number of the selected item, 1..9.
@@ -29,7 +29,7 @@ private:
     void SaveClick();
 
     std::unique_ptr<Ui::TForm1> ui_;
-    RunnerServices services_;
+    ProgramServices services_;
     MainWindowLink& main_;
     kit::Guard guard_;
 };

@@ -67,12 +67,12 @@ bool movesWithinTheCard(Qt::FocusReason reason) {
 
 }  // namespace
 
-TForm2::TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm2::TForm2(const ProgramServices& services, MainWindowLink& main, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm2),
       services_(services),
       main_(main),
-      guard_(*services.dialogs),
+      guard_(services),
       card_(*services.clock, *services.dialogs, *services.launcher, *this, services.format) {
     ui_->setupUi(this);
     kit::showFieldsFromStart(*this);
@@ -154,9 +154,9 @@ void TForm2::Language() {
 
 // Colour, captions and place, read afresh each time the card is prepared.
 void TForm2::applyLook() {
-    language_ = Settings::language().value;
-    kit::setBackground(*this, St::exists(files::kDarkColor) ? kDarkBackground
-                                                            : QApplication::palette().color(QPalette::Light));
+    language_ = services_.values->language.value;
+    kit::setBackground(*this, services_.values->darkColor ? kDarkBackground
+                                                          : QApplication::palette().color(QPalette::Light));
     const QStringList unknown = kit::setCaptions(*this, kCaptions, language_) +
                                 kit::setAccessibleNames(*this, kAccessibleNames, language_);
     Q_ASSERT_X(unknown.isEmpty(), "TForm2", "the caption table names a control the window does not have");
@@ -172,9 +172,7 @@ void TForm2::applyLook() {
 
 // --- the logic's host ---
 
-void TForm2::timerSouborAll() {
-    services_.pump->pause(St::exists(files::kSlowpc) ? main_.Slower2() : main_.Slower1());
-}
+void TForm2::timerSouborAll() { services_.pump->pause(services_.values->pollPauseMs()); }
 
 void TForm2::processEvents() { services_.pump->processEvents(); }
 

@@ -6,7 +6,7 @@
 
 #include "FormKit.h"
 #include "clients/ClientCard.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 
 class QLineEdit;
 
@@ -26,7 +26,7 @@ class MainWindowLink;
 class TForm2 : public QWidget, private ClientCardHost {
     Q_OBJECT
 public:
-    TForm2(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm2(const ProgramServices& services, MainWindowLink& main, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Prepare: shows the card and makes it ready for a new client (the editor's New does this).
@@ -60,7 +60,7 @@ private:
     void leaveField(CardField field, QLineEdit& edit);
 
     std::unique_ptr<Ui::TForm2> ui_;
-    RunnerServices services_;
+    ProgramServices services_;
     MainWindowLink& main_;
     kit::Guard guard_;
     ClientCard card_;

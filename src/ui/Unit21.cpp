@@ -5,8 +5,8 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "ProgramVersion.h"
 #include "KeyboardUse.h"
+#include "ProgramVersion.h"
 #include "Unit1.h"
 #include "Unit23.h"
 #include "Unit8.h"
@@ -57,8 +57,8 @@ const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
 
 }  // namespace
 
-TForm21::TForm21(RunnerServices s, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(*runner_.services.dialogs) {
+TForm21::TForm21(ProgramServices s, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(runner_.services) {
     Q_ASSERT_X(runner_.services.lifetime, "TForm21", "the program's lifetime is one of the window's seams");
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
@@ -143,7 +143,8 @@ void TForm21::Nastav() {
 
 // Colour, the smaller window, font sizes, captions, the station's role and the picture behind Play.
 void TForm21::applyLook(const StartUpLook& look) {
-    const QColor background = kit::navyWhenDark(palette().color(QPalette::Highlight));
+    const QColor background =
+        kit::navyWhenDark(runner_.services.values->darkColor, palette().color(QPalette::Highlight));
     kit::setBackground(*this, background);
     kit::setCaptionColour(*this, kLightBlueCaptions, kLightBlue, background);
     kit::setCaptionColour(*this, kPurpleCaptions, kPurple, background);
@@ -300,11 +301,6 @@ void TForm21::PrepisShodneClick() {
 bool TForm21::PrepisShodne() const { return ui_->PrepisShodne->isChecked(); }
 
 void TForm21::setPrepisShodne(bool on) { ui_->PrepisShodne->setChecked(on); }
-
-void TForm21::setSlowers(int slower1, int slower2) {
-    runner_.Slower1 = slower1;
-    runner_.Slower2 = slower2;
-}
 
 void TForm21::restoreIdleButtons() {
     ui_->Play->setEnabled(true);

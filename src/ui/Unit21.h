@@ -6,9 +6,9 @@
 #include "FormKit.h"
 #include "MainWindowLink.h"
 #include "core/AppLifetime.h"
+#include "core/ProgramServices.h"
 #include "core/Seams.h"
 #include "runner/Runner.h"
-#include "runner/RunnerServices.h"
 
 namespace Ui {
 class TForm21;
@@ -32,7 +32,7 @@ class TForm23;
 class TForm21 : public QWidget, public MainWindowLink, private RunnerHost {
     Q_OBJECT
 public:
-    explicit TForm21(RunnerServices services, QWidget* parent = nullptr);
+    explicit TForm21(ProgramServices services, QWidget* parent = nullptr);
     ~TForm21() override;
 
     // --- MainWindowLink ---
@@ -48,9 +48,6 @@ public:
     void setPCStanice(const QString& station) override { runner_.PCStanice = station; }
     QString AdrSmerP() const override { return runner_.AdrSmerP; }
     QString PRSAdresaDBZ() const override { return runner_.PRSAdresaDBZ; }
-    int Slower1() const override { return runner_.Slower1; }
-    int Slower2() const override { return runner_.Slower2; }
-    void setSlowers(int slower1, int slower2) override;
     void ZkouskaEMail(const QString& address) override { runner_.ZkouskaEMail(address); }
     bool PrepisShodne() const override;
     void setPrepisShodne(bool on) override;

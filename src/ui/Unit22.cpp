@@ -54,8 +54,6 @@ constexpr const char* kSecondSizeControls[] = {
 constexpr const char* kFixedSizeControls[] = {"Upravit", "DeleteKr1", "DeleteKomplKl", "DeleteAll"};
 constexpr int kFixedPoints = 8;
 
-const QColor kNavy(0, 0, 128);
-
 // Tab follows the work: a client, its day, slot, repetition and duration, save; then the timing list with
 // what changes and deletes in it, and End. The client's own extras come after End.
 constexpr const char* kTabChain[] = {
@@ -73,9 +71,6 @@ constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"},
                                      {"Pocetzazn_popis", "Pocetzazn"}};
 // The PC/Cloud switch is named with the mode it shows.
 constexpr int kPrepnoutCloudName = 9612;
-
-// The pause of a wait for a file, as the main window's: 100 ms, 400 ms on a slow workstation.
-int filePauseMs() { return St::exists(files::kSlowpc) ? 400 : 100; }
 
 int selectedRow(const QAbstractItemView& list) {
     const QModelIndexList rows = list.selectionModel()->selectedIndexes();
@@ -142,12 +137,12 @@ private:
     int revision_ = -1;
 };
 
-TForm22::TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm22::TForm22(const ProgramServices& services, MainWindowLink& main, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm22),
       services_(services),
       main_(main),
-      guard_(*services.dialogs),
+      guard_(services),
       editor_(*services.clock, *services.dialogs, *services.random, *this, services.format),
       timingList_(std::make_unique<TimingListModel>(editor_)) {
     ui_->setupUi(this);
@@ -229,18 +224,19 @@ TForm22::~TForm22() {
 // --- creation, opening, closing ---
 
 void TForm22::FormCreate() {
-    if (St::exists(files::kScaleWindows))
+    const ProgramValues& values = *services_.values;
+    if (values.smallerWindows)
         kit::applyDesignScale(*this, kit::kSmallPixelsPerInch,
                               QSize(editor::kScaledWidth, editor::kScaledHeight));
     else
         kit::centreOnDesktop(*this);
 
-    const int language = Settings::language().value;
+    const int language = values.language.value;
     editor_.settings.language = language;
     // From the editor's creation on, Slower2 defaults to its shorter value.
-    main_.setSlowers(Settings::slower1().value, Settings::slower2(Settings::Stage::EditorCreated).value);
+    services_.values->editorWindowCreated();
 
-    const Settings::FontSizes sizes = Settings::fontSizes();
+    const Settings::FontSizes& sizes = values.fontSizes;
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, sizes.main) +
                                 kit::setPointSizes(*this, kSecondSizeControls, sizes.secondary) +
                                 kit::setPointSizes(*this, kFixedSizeControls, kFixedPoints) +
@@ -262,6 +258,8 @@ void TForm22::FormCreate() {
 
 void TForm22::Nastav() {
     kit::showInFront(*this);
+    // The colour as the settings window last stored it.
+    editor_.settings.darkColor = services_.values->darkColor;
     guard_.run([this] { editor_.Nastav(); });
 }
 
@@ -365,7 +363,7 @@ void TForm22::showState() {
     const EditorState& s = editor_.state();
     QScopedValueRollback<bool> showing(showing_, true);
 
-    kit::setBackground(*this, s.darkColor ? kNavy : QApplication::palette().color(QPalette::Highlight));
+    kit::setBackground(*this, s.darkColor ? kit::kNavy : QApplication::palette().color(QPalette::Highlight));
 
     showChoice(*ui_->DnyPozadd, s.DnyPozadd, secondPoints_);
     setText(*ui_->DnyzobrazPopis, s.DnyzobrazPopis);
@@ -471,13 +469,13 @@ void TForm22::CasovacSleep() {
 
 void TForm22::TimerSouborAll() {
     restoreWindow();
-    services_.pump->pause(St::exists(files::kSlowpc) ? main_.Slower2() : main_.Slower1());
+    services_.pump->pause(services_.values->pollPauseMs());
     restoreWindow();
 }
 
 void TForm22::filePause() {
     restoreWindow();
-    services_.pump->pause(filePauseMs());
+    services_.pump->pause(services_.values->shortPauseMs());
     restoreWindow();
 }
 

@@ -6,8 +6,8 @@
 
 #include "FormKit.h"
 #include "core/AppLifetime.h"
+#include "core/ProgramServices.h"
 #include "editor/ScheduleEditor.h"
-#include "runner/RunnerServices.h"
 
 class QAbstractItemView;
 
@@ -30,7 +30,7 @@ class TimingListModel;
 class TForm22 : public QWidget, private EditorHost {
     Q_OBJECT
 public:
-    TForm22(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm22(const ProgramServices& services, MainWindowLink& main, QWidget* parent = nullptr);
     ~TForm22() override;
 
     // What the main window's Pridat does: shows the editor and prepares it (Nastav).
@@ -80,7 +80,7 @@ private:
     void showFocus();
 
     std::unique_ptr<Ui::TForm22> ui_;
-    RunnerServices services_;
+    ProgramServices services_;
     MainWindowLink& main_;
     kit::Guard guard_;
     ScheduleEditor editor_;

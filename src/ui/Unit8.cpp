@@ -20,10 +20,6 @@ namespace orvana {
 namespace {
 
 const QColor kLightViolet(147, 147, 255);
-const QColor kNavy(0, 0, 128);
-
-// The short wait of this window.
-constexpr int kTimerSouborMs = 200;
 
 // The edit fields that serve as labels.
 constexpr const char* kLabelFields[] = {"Edit1", "Edit2", "Edit3"};
@@ -71,13 +67,13 @@ QPixmap languagePicture(const QSize& size, bool focused) {
 
 }  // namespace
 
-TForm8::TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* parent)
+TForm8::TForm8(const ProgramServices& services, MainWindowLink& main, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm8),
       services_(services),
       main_(main),
-      guard_(*services.dialogs),
-      logic_(*services.dialogs, *services.launcher, *this, *services.clock) {
+      guard_(services),
+      logic_(*services.dialogs, *services.launcher, *this, *services.clock, *services.values) {
     ui_->setupUi(this);
     for (const char16_t* item : kRefreshItems) ui_->RefreshGroup->addItem(QString::fromUtf16(item));
     ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), false));
@@ -142,7 +138,7 @@ void TForm8::applyLook() {
     // window once scaled comes back to its design when the switch is off.
     kit::applyDesignScale(*this, s.scaled ? kit::kSettingsPixelsPerInch : kit::kDesignPixelsPerInch);
 
-    const QColor background = s.navyBackground ? kNavy : kLightViolet;
+    const QColor background = s.navyBackground ? kit::kNavy : kLightViolet;
     kit::setBackground(*this, background);
     // Labels, check boxes and the refresh group stay readable on navy; the buttons and the scroll bar
     // keep their own look.
@@ -291,7 +287,7 @@ void TForm8::setOverwrite(bool on) { main_.setPrepisShodne(on); }
 
 void TForm8::setRefreshIndex(int index) { main_.setRefreshsh(index); }
 
-void TForm8::timerSouborAll() { services_.pump->pause(kTimerSouborMs); }
+void TForm8::timerSouborAll() { services_.pump->pause(ProgramValues::kSettingsWindowPauseMs); }
 
 void TForm8::moveFocus(SettingsField field) {
     QLineEdit* edit = field == SettingsField::Cesta      ? ui_->Cesta

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 #include "settings/SettingsWindow.h"
 
 namespace Ui {
@@ -22,7 +22,7 @@ class MainWindowLink;
 class TForm8 : public QWidget, private SettingsHost {
     Q_OBJECT
 public:
-    TForm8(const RunnerServices& services, MainWindowLink& main, QWidget* parent = nullptr);
+    TForm8(const ProgramServices& services, MainWindowLink& main, QWidget* parent = nullptr);
     ~TForm8() override;
 
     // The language window its picture shows; the program creates it after this one.
@@ -56,7 +56,7 @@ private:
     void endAndRestart() override;
 
     std::unique_ptr<Ui::TForm8> ui_;
-    RunnerServices services_;
+    ProgramServices services_;
     MainWindowLink& main_;
     kit::Guard guard_;
     SettingsWindow logic_;

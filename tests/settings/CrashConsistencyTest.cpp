@@ -34,7 +34,8 @@ TEST(SettingsCrash, AMoveFailingOrStoppedAtEveryStepLeavesTheTimingsWhereTheSett
             ScriptedDialogs dialogs;
             RecordingLauncher launcher;
             ScriptedSettingsHost host;
-            SettingsWindow window{dialogs, launcher, host, clock};
+            ProgramValues values;
+            SettingsWindow window{dialogs, launcher, host, clock, values};
             window.vyplnset();
             window.state().Cesta = kNewFolder;
             QString where;

@@ -21,7 +21,7 @@ protected:
     }
     const QStringList& shown() const { return viewer.state().MemoZobraz; }
 
-    RunLogViewer viewer{launcher};
+    RunLogViewer viewer{launcher, values};
 };
 
 const QStringList kThreeRuns = {
@@ -100,7 +100,8 @@ TEST_F(RunLogViewerTest, ALogThatCannotBeReadIsAFileError) {
 TEST_F(RunLogViewerTest, TheSmallerWindowsSwitchScalesTheViewer) {
     viewer.Nastav();
     EXPECT_FALSE(viewer.state().scaled);
-    Settings::set(Settings::kScaleWindows, true);
+    // The settings window stores the switch and hands it to the program's values.
+    values.smallerWindows = true;
     viewer.Nastav();
     EXPECT_TRUE(viewer.state().scaled);
 }

@@ -90,6 +90,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
     ScriptedSettingsHost host;
+    // The program's shared values; a test that lays out settings files reads them anew, as a start does.
+    ProgramValues values;
 };
 
 }  // namespace orvana::test

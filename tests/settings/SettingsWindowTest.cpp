@@ -36,7 +36,11 @@ protected:
         Settings::write(Settings::kCestaTime, kTiming);
     }
 
-    void fill() { window.vyplnset(); }
+    // The window filled on a program started with the settings files as they lie now.
+    void fill() {
+        values = ProgramValues::read();
+        window.vyplnset();
+    }
     SettingsWindowState& s() { return window.state(); }
     // The entered timings of station `station` in `folder`, with `n` timings.
     static void writeTimings(const QString& folder, const QString& station, int n) {
@@ -48,7 +52,7 @@ protected:
     }
     QString english(int number) const { return FATisk(number, kLanguageEnglish); }
 
-    SettingsWindow window{dialogs, launcher, host, clock};
+    SettingsWindow window{dialogs, launcher, host, clock, values};
 };
 
 // --- fill ---
@@ -742,7 +746,7 @@ TEST_F(SettingsWindowTest, AChangedCloudModeStartsTheProgramAgain) {
         SCOPED_TRACE(c.name);
         Settings::set(Settings::kTTimingSec, c.secondary);
         Settings::set(Settings::kCloudPC, c.before);
-        SettingsWindow fresh{dialogs, launcher, host, clock};  // as at a start of the program
+        SettingsWindow fresh{dialogs, launcher, host, clock, values};  // as at a start of the program
         host.closed = host.restarts = 0;
         SettingsStore::writeLine(files::kTimingEmailAdr, QStringLiteral("a@b.cz"));
         fresh.vyplnset();

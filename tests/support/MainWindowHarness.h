@@ -19,8 +19,8 @@
 #include "Unit9.h"
 #include "core/AppLifetime.h"
 #include "core/DayTime.h"
+#include "core/ProgramServices.h"
 #include "core/SettingsStore.h"
-#include "runner/RunnerServices.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedServices.h"
 
@@ -87,8 +87,8 @@ struct MainWindowHarness {
     }
     ~MainWindowHarness() { stop(); }
 
-    RunnerServices services() {
-        RunnerServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime);
+    ProgramServices services() {
+        ProgramServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime, values);
         s.format = format;
         return s;
     }
@@ -120,6 +120,8 @@ struct MainWindowHarness {
     DateTimeFormat format = DateTimeFormat::czech();  // the user's date and time formats
     int ended = 0;                                    // requests to end the program, over every start
     std::unique_ptr<AppLifetime> lifetime;
+    // Read from the settings files at each start, as the program reads them.
+    ProgramValues values;
     std::unique_ptr<ProgramWindows> windows;  // last, so they go before the pump and lifetime they use
 };
 

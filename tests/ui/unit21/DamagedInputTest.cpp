@@ -63,14 +63,18 @@ const HostileStart kHostileStarts[] = {
     {"FontScaleEmpty", [] { writeWholeFile(St::path(files::kFontScale), ""); }, "datFontScale.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().ScaleFontTXT, 8); }},
     {"Slower1Largest", [] { St::writeLine(files::kSlower1, QStringLiteral("2147483647")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().services.values->Slower1(), 20); }},
     {"Slower1Minutes", [] { St::writeLine(files::kSlower1, QStringLiteral("600000")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().services.values->Slower1(), 20); }},
     // Once the editor exists a damaged Slower2.dat reads as the editor's default, 200.
     {"Slower2NotANumber", [] { St::writeLine(files::kSlower2, QStringLiteral("slow")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) {
+         EXPECT_EQ(f.runner().services.values->Slower2(), Settings::kSlower2OnceTheEditorExists);
+     }},
     {"Slower2Negative", [] { St::writeLine(files::kSlower2, QStringLiteral("-1")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) {
+         EXPECT_EQ(f.runner().services.values->Slower2(), Settings::kSlower2OnceTheEditorExists);
+     }},
     {"RefreshShort", [] { writeWholeFile(St::path(files::kRefresh), "x"); }, "datRefresh.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().Refreshsh, 0); }},
     {"RefreshOutsideItsCodes", [] { writeWholeFile(St::path(files::kRefresh), int32(9)); }, "datRefresh.dat",

@@ -516,8 +516,8 @@ TEST(Pauses, LengthsAndTheMinimizedWindow) {
         MainWindowHarness h;
         St::writeLine(files::kSlower1, QStringLiteral("25"));
         St::writeLine(files::kSlower2, QStringLiteral("250"));
-        TForm21& f = h.start();
         if (c.slow) St::createMarker(files::kSlowpc);
+        TForm21& f = h.start();
         f.show();
         f.setWindowState(Qt::WindowMinimized);
         const long long before = h.clock.elapsedMs();
@@ -618,13 +618,14 @@ TEST(Link, ValuesSetThroughTheLinkTakeEffectAtOnce) {
     EXPECT_EQ(link.PRSAdresaDBZ(), files::kDefaultClientDatabase);
     EXPECT_FALSE(link.JeTiming());
 
-    // The editor's own pause lengths: the poll pause follows them.
-    EXPECT_EQ(link.Slower1(), 25);
-    link.setSlowers(30, 200);
+    // The poll pause follows the program's values, Slower2 taking the editor's default once the editor
+    // window exists.
+    EXPECT_EQ(h.values.Slower1(), 25);
+    h.values.slower1.value = 30;
     const long long before = h.clock.elapsedMs();
     f.CekaniNaTimgTl();
     EXPECT_EQ(h.clock.elapsedMs() - before, 30);
-    EXPECT_EQ(link.Slower2(), 200);
+    EXPECT_EQ(h.values.Slower2(), Settings::kSlower2OnceTheEditorExists);
 
     // The editor's PC/Cloud switch.
     EXPECT_FALSE(link.CloudPC());

@@ -26,7 +26,7 @@ TEST(EditorWindow, PridatOpensItPreparedForToday) {
     EditorHarness e;
     e.start();
     // Once the editor exists the second short wait is 200 ms.
-    EXPECT_EQ(e.h.form().Slower2(), Settings::kSlower2OnceTheEditorExists);
+    EXPECT_EQ(e.h.values.Slower2(), Settings::kSlower2OnceTheEditorExists);
     EXPECT_FALSE(e.editor().isVisible());
 
     e.open();
