@@ -214,7 +214,7 @@ private:
     void listRuns(const ScheduleTable& table, int count, ListTime time);
     void processEventsAndRestore();
     // A damaged setting reads as its default and is reported once while the program runs.
-    int takeSetting(const QString& name, const SettingValue& setting);
+    int takeSetting(const Settings::Setting& setting, const SettingValue& value);
 
     // Hands the operations that waited for the refresh to the event loop once no refresh runs.
     void scheduleWhenRefreshed();

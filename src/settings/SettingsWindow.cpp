@@ -8,15 +8,12 @@
 #include "core/Files.h"
 #include "core/HandOvers.h"
 #include "core/ScheduleTable.h"
-#include "core/SettingsStore.h"
 #include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "l10n/Messages.h"
 #include "schedule/StationFile.h"
 
 namespace orvana {
-
-namespace St = SettingsStore;
 
 namespace {
 
@@ -27,7 +24,7 @@ bool usableFolder(const QString& folder) { return DriveMap::isRootedFolder(folde
 // A folder line as the window shows it: the first line normalised; an empty line is no folder.
 QString folderLine(const Settings::Folder& setting) {
     const QString line = Settings::read(Settings::Line{setting.file, u""});
-    return line.trimmed().isEmpty() ? QString() : St::normaliseFolder(line);
+    return line.trimmed().isEmpty() ? QString() : normaliseFolder(line);
 }
 
 // Two stored paths name one file: the same path, or the same file name in one folder reached two ways
@@ -223,7 +220,7 @@ void SettingsWindow::save() {
 
     // 7. The timing folder and the station.
     if (VseOK) {
-        if (!s.Cesta.isEmpty()) s.Cesta = St::normaliseFolder(s.Cesta);
+        if (!s.Cesta.isEmpty()) s.Cesta = normaliseFolder(s.Cesta);
         if (s.Cesta.isEmpty() || s.Cesta != AdrSmer_) {
             if (changeTimingFolder()) return;
             VseOK = false;
@@ -255,7 +252,7 @@ void SettingsWindow::save() {
 void SettingsWindow::saveClientDatabase(bool& VseOK) {
     SettingsWindowState& s = state_;
     if (!s.CestaDBZ.isEmpty()) {
-        s.CestaDBZ = St::normaliseFolder(s.CestaDBZ);
+        s.CestaDBZ = normaliseFolder(s.CestaDBZ);
         if (usableFolder(s.CestaDBZ)) {
             Settings::write(Settings::kCestaDBZ, s.CestaDBZ);
         } else {
@@ -268,7 +265,7 @@ void SettingsWindow::saveClientDatabase(bool& VseOK) {
     } else {
         Settings::remove(Settings::kCestaDBZ);
     }
-    St::remove(files::kAdresaAkt);
+    removeSiblingClientHandOver();
 }
 
 // Cesta differs from AdrSmer (an empty Cesta always does: AdrSmer is never empty).

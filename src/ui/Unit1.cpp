@@ -6,7 +6,6 @@
 #include "core/HandOvers.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "ui_Unit1.h"
 
 namespace orvana {
@@ -44,7 +43,7 @@ void TForm1::SaveClick() {
     const int k = selectedNumber();
     bool ok = false;
     const int current = main_.PCStanice().toInt(&ok);
-    if (!ok || k != current) SettingsStore::writeLine(kTTNrPC, QString::number(k));
+    if (!ok || k != current) Settings::write(Settings::kTTNrPC, QString::number(k));
     close();
     deleteMailHandOvers();
     deleteFile(enteredTimings(main_.AdrSmerP(), kPlaceholderStation));

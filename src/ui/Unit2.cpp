@@ -12,16 +12,12 @@
 #include "KeyboardUse.h"
 #include "MainWindowLink.h"
 #include "core/Settings.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "ui_Unit2.h"
 
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"TForm2", 2001},
                                       {"Datum_popis", 150},

@@ -16,7 +16,6 @@
 #include "core/Files.h"
 #include "core/HandOvers.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/StartUp.h"
 #include "ui_Unit21.h"
@@ -24,8 +23,6 @@
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"PersonL", 2005},    {"Datum_popis", 150},   {"Pocetzazn_popis", 2031},
                                       {"Play", 2042},       {"Pridat", 2091},       {"Setting", 400},
@@ -133,12 +130,12 @@ void TForm21::Nastav() {
     runner_.prepareFiles();
 
     startovani_ = true;
-    ui_->PrepisShodne->setChecked(St::exists(files::kPrepisShod));
+    ui_->PrepisShodne->setChecked(Settings::on(Settings::kPrepisShod));
     startovani_ = false;
 
     TimerSouborAll();
     NaCtiData();
-    if (St::exists(files::kStartAutoCas)) startcasovani_->start(10000);
+    if (Settings::on(Settings::kStartAutoCas)) startcasovani_->start(10000);
 }
 
 // Colour, the smaller window, font sizes, captions, the station's role and the picture behind Play.
@@ -185,7 +182,7 @@ void TForm21::runWhenRefreshed(std::function<void()> operation) {
 
 void TForm21::Timer1Timer() {
     tikani_ = !tikani_;
-    if (!St::exists(files::kTTimingSec)) {
+    if (!Settings::on(Settings::kTTimingSec)) {
         if (ui_->Play->isEnabled() || ui_->Konec->isEnabled())
             ui_->ImgBehcas->show();
         else
@@ -289,10 +286,10 @@ void TForm21::ZabrazStareClick() {
 void TForm21::PrepisShodneClick() {
     if (startovani_) return;
     if (ui_->PrepisShodne->isChecked()) {
-        St::createMarker(files::kPrepisShod);
+        Settings::set(Settings::kPrepisShod, true);
         runner_.showMessage(FATisk(2081, runner_.Languagem));
     } else {
-        St::remove(files::kPrepisShod);
+        Settings::set(Settings::kPrepisShod, false);
         runner_.showMessage(FATisk(2082, runner_.Languagem));
     }
     NaCtiData();

@@ -27,8 +27,6 @@
 #include "Unit2.h"
 #include "core/FileError.h"
 #include "core/Settings.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "editor/WindowLayout.h"
 #include "l10n/Messages.h"
 #include "ui_Unit22.h"
@@ -36,8 +34,6 @@
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"TForm22", 2091},       {"Otevrit", 202},          {"PersonL", 2005},
                                       {"Datum_popis", 150},    {"Pocetzazn_popis", 2031}, {"DeleteKr1", 2032},

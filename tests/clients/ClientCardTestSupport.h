@@ -65,9 +65,9 @@ protected:
     static inline const QString kDatabase = files::kDefaultClientDatabase;
 
     void SetUp() override {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kDataFolderNoSlash);
-        SettingsStore::createFolder(kDatabase);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
+        createFolder(kDatabase);
         card.settings.clientDatabase = kDatabase;
         card.Language();
     }

@@ -157,7 +157,7 @@ TEST(TransliterationTest, UmlautsAreSpelledOutOnlyWhileTheMarkerIsOn) {
 
 TEST(TransliterationTest, TheMarkerFileSwitchesTheUmlautTable) {
     test::TempDriveRoot root;
-    SettingsStore::createFolder(files::kPrivateFolder);
+    createFolder(files::kPrivateFolder);
     EXPECT_EQ(bezdiakrPrepis(u"Müller Щукин"_s), u"Müller Ščukin"_s);
     SettingsStore::createMarker(files::kBezDiakrit);
     EXPECT_EQ(bezdiakrPrepis(u"Müller Щукин"_s), u"Mueller Ščukin"_s);

@@ -74,7 +74,7 @@ public:
 
 struct Logic {
     explicit Logic(double now = dayCount(2024, 3, 14, 10, 0)) : clock(now), pump(clock) {
-        St::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9"));
         services = scriptedServices(clock, dialogs, launcher, random, pump, lifetime, values);
         runner = std::make_unique<Runner>(services, host);
         host.runner = runner.get();

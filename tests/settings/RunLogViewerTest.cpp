@@ -93,7 +93,7 @@ TEST_F(RunLogViewerTest, OpenAsksTheDesktopOnlyForAnExistingLog) {
 }
 
 TEST_F(RunLogViewerTest, ALogThatCannotBeReadIsAFileError) {
-    SettingsStore::createFolder(kRunLog);
+    createFolder(kRunLog);
     EXPECT_THROW(viewer.Nastav(), FileError);
 }
 

@@ -73,8 +73,8 @@ public:
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kDataFolderNoSlash);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
     }
 
     static void makeFolder(const QString& folder) {

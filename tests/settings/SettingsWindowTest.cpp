@@ -235,7 +235,7 @@ TEST_F(SettingsWindowTest, AnOrdinarySaveClosesTheWindowWithUlozHiddenMeanwhile)
 TEST_F(SettingsWindowTest, ASaveAbandonedByAFileErrorShowsUlozAgain) {
     fill();
     s().TextDoEml = QString();
-    SettingsStore::createFolder(privateFile(files::kEmlTXT));  // a folder, which no delete removes
+    createFolder(privateFile(files::kEmlTXT));  // a folder, which no delete removes
     EXPECT_THROW(window.Uloz(), FileError);
     EXPECT_TRUE(s().UlozVisible);
     EXPECT_EQ(host.closed, 0);
@@ -404,7 +404,7 @@ TEST_F(SettingsWindowTest, AFailingMoveKeepsTheSourceAndTheFolder) {
         {"TargetNameTaken",
          [&] {
              writeTimings(kTiming, QStringLiteral("0"), 2);
-             SettingsStore::createFolder(target);  // a folder where the file should go
+             createFolder(target);  // a folder where the file should go
          },
          true, SettingsWindow::kNotReplacedReason},
     };
@@ -469,7 +469,7 @@ TEST_F(SettingsWindowTest, AnOldFileThatCannotBeDeletedKeepsTheFolderAsItWas) {
     host.onShortWait = [&](int wait) {
         if (wait != 1) return;
         deleteFile(source);
-        SettingsStore::createFolder(source);
+        createFolder(source);
     };
     window.Uloz();
     EXPECT_FALSE(fileExists(target));

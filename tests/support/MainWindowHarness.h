@@ -19,6 +19,7 @@
 #include "Unit9.h"
 #include "core/AppLifetime.h"
 #include "core/DayTime.h"
+#include "core/Files.h"
 #include "core/ProgramServices.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"
@@ -82,8 +83,8 @@ struct MainWindowHarness {
         : clock(now), pump(clock) {
         ensureApplication();
         if (!folders) return;
-        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-        SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        createFolder(QStringLiteral("C:\\OrvanaTherapy"));
     }
     ~MainWindowHarness() { stop(); }
 

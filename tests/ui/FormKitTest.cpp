@@ -203,7 +203,7 @@ TEST(FormKit, CaptionsThatDoNotFitAreDrawnSmaller) {
 TEST(FormKit, NavyWhileTheDarkColourSwitchExists) {
     ensureApplication();
     TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     const QColor usual(138, 197, 255);
     EXPECT_EQ(kit::navyWhenDark(ProgramValues::read().darkColor, usual), usual);
     SettingsStore::createMarker(files::kDarkColor);

@@ -50,7 +50,7 @@ TEST(OneLanguage, WithoutTheLanguageFileTheCaptionsAndTheErrorBoxesAreCzech) {
     MainWindowHarness h;
     ASSERT_FALSE(SettingsStore::exists(files::kLangv));
     // The run log is a folder: the viewer's guard shows the file error when it opens.
-    SettingsStore::createFolder(files::dataPath(files::kRunLog));
+    createFolder(files::dataPath(files::kRunLog));
     h.start();
 
     const QHash<QString, QSet<int>> languages = catalogueLanguages();

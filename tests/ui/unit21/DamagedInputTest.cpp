@@ -58,7 +58,7 @@ struct HostileStart {
 const HostileStart kHostileStarts[] = {
     {"LanguageShort", [] { writeWholeFile(St::path(files::kLangv), "\x01"); }, "dLangv.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
-    {"LanguageUnreadable", [] { St::createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
+    {"LanguageUnreadable", [] { createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().Languagem, 0); }},
     {"FontScaleEmpty", [] { writeWholeFile(St::path(files::kFontScale), ""); }, "datFontScale.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().ScaleFontTXT, 8); }},
@@ -280,7 +280,7 @@ TEST(OlderFormat, AnOlderFileDamagedAsAWholeIsMovedAsideAndNotConverted) {
 // The converted file cannot be written: the older-format file stays for the next start.
 TEST(OlderFormat, AConversionThatCannotBeWrittenKeepsTheOlderFile) {
     MainWindowHarness h(kNow);
-    St::createFolder(kN0);
+    createFolder(kN0);
     writeWholeFile(kN0 + QStringLiteral("\\held.txt"), "held");
     writeOlder({older(QStringLiteral("Old"), dayCount(2024, 3, 15, 11, 0))}, 1);
     const QByteArray asItWas = readWholeFile(kD12);

@@ -190,7 +190,7 @@ TEST(StartUp, AMissingOrBrokenPictureDoesNotKeepTheScheduleFromLoading) {
     for (const bool broken : {false, true}) {
         MainWindowHarness h;
         if (broken) {
-            St::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+            createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
             writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\PicWovx\\3Yellow.jpg"), "not a picture");
         }
         writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("B"), dayCount(2024, 3, 15, 9, 0))});
@@ -217,7 +217,7 @@ TEST(StartUp, SettingsShapeTheWindow) {
         St::createMarker(files::kScaleWindows);
         St::createMarker(files::kDarkColor);
         St::writeLine(files::kCestaTime, QStringLiteral("D:\\Share   "));
-        St::createFolder(QStringLiteral("D:\\Share"));
+        createFolder(QStringLiteral("D:\\Share"));
         TForm21& f = h.start();
         EXPECT_EQ(child<QWidget>(f, "Konec")->font().pointSize(), 10);
         EXPECT_EQ(child<QWidget>(f, "PrepisShodne")->font().pointSize(), 8);

@@ -128,8 +128,8 @@ TEST(StartUp, AFolderSettingThatIsNoTextIsToldAndTheDefaultUsed) {
             EXPECT_TRUE(h.dialogs.errors.isEmpty()) << h.dialogs.errors.join(u'\n').toStdString();
             ASSERT_EQ(h.dialogs.notices.size(), 1) << h.dialogs.notices.join(u'\n').toStdString();
             EXPECT_TRUE(h.dialogs.notices[0].startsWith(FATisk(kFileNotUsedMessage, kLanguageCzech)
-                                                             .arg(files::privatePath(setting), QString())
-                                                             .chopped(1)))
+                                                            .arg(files::privatePath(setting), QString())
+                                                            .chopped(1)))
                 << h.dialogs.notices[0].toStdString();
             EXPECT_LT(h.dialogs.notices[0].size(), 400);
             EXPECT_EQ(f.PRSAdresaDBZ(), files::kDefaultClientDatabase);
@@ -199,7 +199,7 @@ TEST(StartUp, LinksAtTheNamesOfItsFilesLeadNothingOutOfTheDriveRoot) {
 // so the next refresh keeps runs at the same time one after the other.
 TEST(PrepisShodne, UntickedUnlessItsFileSaysOtherwise) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0), false);
-    St::createFolder(files::kDataFolderNoSlash);
+    createFolder(files::kDataFolderNoSlash);
     writeWholeFile(files::kPrivateFolderNoSlash, QByteArray("a file where the private folder belongs"));
 
     TForm21& f = h.start();
@@ -210,7 +210,7 @@ TEST(PrepisShodne, UntickedUnlessItsFileSaysOtherwise) {
     EXPECT_FALSE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
 
     ASSERT_TRUE(deleteFile(files::kPrivateFolderNoSlash));
-    St::createFolder(files::kPrivateFolderNoSlash);
+    createFolder(files::kPrivateFolderNoSlash);
     const double at = dayCount(2024, 3, 15, 9, 0);
     writeTable(kN0, {entry(QStringLiteral("First"), QStringLiteral("A"), at),
                      entry(QStringLiteral("Second"), QStringLiteral("B"), at)});

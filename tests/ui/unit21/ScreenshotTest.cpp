@@ -22,7 +22,7 @@ using namespace test;
 TForm21& startWithRuns(MainWindowHarness& h, const std::vector<KlientTiming>& entries) {
     writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")), entries);
     if (qEnvironmentVariableIsSet("ORVANA_PICTURES_DIR")) {
-        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
         QFile::copy(qEnvironmentVariable("ORVANA_PICTURES_DIR") + QStringLiteral("/3Yellow.jpg"),
                     DriveMap::toNative(files::kPictureFolder + files::kPlayPicture));
     }
