@@ -41,7 +41,7 @@ void checkValue(const char* what, const SettingValue& v, int low, int high, int 
 
 void checkFolder(const QString& folder) {
     fuzz::promise(folder.endsWith(QLatin1Char('\\')), "a folder ends in a backslash", folder);
-    fuzz::promise(SettingsStore::normaliseFolder(folder) == folder, "a folder normalised stays so", folder);
+    fuzz::promise(normaliseFolder(folder) == folder, "a folder normalised stays so", folder);
 }
 
 }  // namespace
@@ -128,14 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     refused.why() == ReadRefusal::TooLarge ? first.size() > readLimits::kLine
                                                            : refused.why() == ReadRefusal::NotText && control,
                     "a line is refused only for a control character or its length", refused.reason());
-                fuzz::promise(
-                    folder == SettingsStore::normaliseFolder((which == 7 ? kCestaDBZ : kCestaTime).fallback),
-                    "a refused folder reads as its default", folder);
+                fuzz::promise(folder == normaliseFolder((which == 7 ? kCestaDBZ : kCestaTime).fallback),
+                              "a refused folder reads as its default", folder);
             }
             break;
         }
     }
     // Folder normalisation of the file's text as a path, whatever it holds.
-    checkFolder(SettingsStore::normaliseFolder(QString::fromUtf8(bytes)));
+    checkFolder(normaliseFolder(QString::fromUtf8(bytes)));
     return 0;
 }

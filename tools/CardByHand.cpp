@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     CardHarness c;
     c.card().hide();
     QtDialogs dialogs;
-    RunnerServices services = c.h.services();
+    ProgramServices services = c.h.services();
     services.dialogs = &dialogs;
-    TForm2 card(services, c.h.form().station(), c.h.form());
+    TForm2 card(services, c.h.form().station());
     card.Language();
     QTimer screen;
     QObject::connect(&screen, &QTimer::timeout, [&] {

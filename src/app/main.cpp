@@ -10,7 +10,6 @@
 #include "Unit21.h"
 #include "core/BundledFiles.h"
 #include "core/Files.h"
-#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "runner/StartUp.h"
 
@@ -21,8 +20,9 @@ int main(int argc, char* argv[]) {
     orvana::installInterfaceFont();
 
     orvana::SystemClock clock;
-    // The language is read once: a change of it starts the program again.
-    const int language = orvana::Settings::language().value;
+    // What every window shares is read once; a change of the language starts the program again.
+    orvana::ProgramValues values = orvana::ProgramValues::read();
+    const int language = values.language.value;
     orvana::QtDialogs dialogs(language);
     orvana::QtLauncher launcher(&dialogs, language);
     orvana::SystemRandom random;
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     const QString bundledNotice = orvana::startup::bundledFilesNotice(bundled, language);
     if (!bundledNotice.isEmpty()) dialogs.notice(bundledNotice);
 
-    orvana::RunnerServices services;
+    orvana::ProgramServices services;
     services.clock = &clock;
     services.dialogs = &dialogs;
     services.launcher = &launcher;
@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
     services.pump = &pump;
     services.format = orvana::DateTimeFormat::fromSystem();
     services.lifetime = &lifetime;
+    services.values = &values;
 
     int result = 0;
     {

@@ -5,7 +5,8 @@
 #include "core/FileError.h"
 #include "core/FileWait.h"
 #include "core/Files.h"
-#include "core/SettingsStore.h"
+#include "core/HandOvers.h"
+#include "core/Settings.h"
 #include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 
@@ -14,7 +15,6 @@ namespace orvana {
 namespace {
 
 using namespace Qt::StringLiterals;
-namespace St = SettingsStore;
 
 // The fields whose change enables Save: the names and the birth date.
 bool enablesSave(CardField field) {
@@ -82,7 +82,7 @@ ClientCard::ClientCard(const Clock& clock, Dialogs& dialogs, Launcher& launcher,
 
 QString ClientCard::message(int number) const { return FATisk(number, settings.language); }
 
-QString ClientCard::clientDatabase() const { return St::normaliseFolder(station_.PRSAdresaDBZ()); }
+QString ClientCard::clientDatabase() const { return normaliseFolder(station_.PRSAdresaDBZ()); }
 
 void ClientCard::setField(CardField field, const QString& text) {
     QString& current = fieldText(state_.fields, field);
@@ -99,14 +99,14 @@ void ClientCard::fillFrom(const ClientCardFields& fields) {
 void ClientCard::clearCard() { fillFrom(ClientCardFields()); }
 
 void ClientCard::showPerson() {
-    state_.personLabel = St::exists(files::kAnimal) ? kAnimalMessage : kPersonMessage;
+    state_.personLabel = Settings::on(Settings::kAnimal) ? kAnimalMessage : kPersonMessage;
 }
 
 void ClientCard::setAnimal(bool animal) {
     if (animal)
-        St::createMarker(files::kAnimal);
+        Settings::set(Settings::kAnimal, true);
     else
-        St::remove(files::kAnimal);
+        Settings::set(Settings::kAnimal, false);
 }
 
 // Steps shared by Prepare and New.
@@ -115,7 +115,7 @@ void ClientCard::asNewClient() {
     state_.Editedit = false;
     opened_ = ClientFile();
     clearCard();
-    St::remove(files::kAnimal);
+    Settings::remove(Settings::kAnimal);
     showPerson();
     state_.saveEnabled = false;
 }
@@ -123,7 +123,7 @@ void ClientCard::asNewClient() {
 void ClientCard::Language() {
     asNewClient();
     state_.AdrSmer = clientDatabase();
-    state_.importVisible = !St::exists(files::kTTimingSec);
+    state_.importVisible = !Settings::on(Settings::kTTimingSec);
     host_.showState();
 }
 
@@ -133,7 +133,7 @@ void ClientCard::Novy() {
 }
 
 void ClientCard::Zvire() {
-    setAnimal(!St::exists(files::kAnimal));
+    setAnimal(!Settings::on(Settings::kAnimal));
     showPerson();
     host_.showState();
 }
@@ -274,7 +274,7 @@ bool ClientCard::Save() {
         if (state_.Editedit) {
             target = state_.AdrSmer;
         } else {
-            const auto marker = [] { return St::exists(files::kBezDiakrit); };
+            const auto marker = [] { return Settings::on(Settings::kBezDiakrit); };
             ClientFileNames names = clientFileNames(state_.fields, marker(), marker);
             // A client saved earlier with the names folded keeps that file.
             const QString folded = safeClientFileStem(bezdiakr(names.AdresaAkt));
@@ -291,7 +291,7 @@ bool ClientCard::Save() {
         for (CardField field : {CardField::Prijmeni, CardField::Jmeno, CardField::Bydliste1,
                                 CardField::Bydliste2, CardField::Poznamka1, CardField::Poznamka2})
             fieldText(written, field) = bezdiakrPrepis(fieldText(f, field));
-        file.animal = St::exists(files::kAnimal);
+        file.animal = Settings::on(Settings::kAnimal);
         file.savedOn = format_.dateText(clock_.now());
         file.AdresaAkt = state_.AdresaAkt;
         file.PodadrJm = state_.PodadrJm;
@@ -300,12 +300,11 @@ bool ClientCard::Save() {
 
         // The hand-over names the client file only once the file is there, so the editor never opens
         // a client that was not written.
-        const QString handOver = files::privatePath(files::kAdresaAktTim);
-        St::remove(handOver);
+        removeClientHandOver();
         writeClientFile(target, file);
         waitUntilWritten(target);
-        St::writeLine(handOver, target);
-        waitUntilWritten(handOver);
+        writeClientHandOver(target);
+        waitUntilWritten(clientHandOverFile());
     } catch (const FileError& e) {
         dialogs_.error(fileErrorText(e, settings.language));
         state_.saveVisible = true;

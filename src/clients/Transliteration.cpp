@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "BestFit20127Table.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 
 namespace orvana {
 
@@ -109,7 +109,7 @@ void forEachCharacter(QStringView text, F f) {
 }  // namespace
 
 QString bezdiakrPrepis(const QString& text) {
-    return bezdiakrPrepis(text, [] { return SettingsStore::exists(files::kBezDiakrit); });
+    return bezdiakrPrepis(text, [] { return Settings::on(Settings::kBezDiakrit); });
 }
 
 QString bezdiakrPrepis(const QString& text, const std::function<bool()>& umlautsSpelledOut) {

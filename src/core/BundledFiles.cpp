@@ -47,8 +47,8 @@ CopyReport copyMissing(const QStringList& sourceFolders) {
     const auto offers = offered(sourceFolders);
     if (offers.isEmpty()) return report;
     try {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kPictureFolder);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kPictureFolder);
     } catch (const FileError& error) {
         report.failures.append({error.path(), error.reason()});
         return report;

@@ -13,8 +13,8 @@
 
 #include "core/DriveMap.h"
 #include "core/FileError.h"
-#include "core/Reading.h"
 #include "core/PrivateModes.h"
+#include "core/Reading.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -258,6 +258,20 @@ bool waitUntilExists(const QString& path, int maxPauses, const std::function<voi
 bool plainFileExists(const QString& path) { return isPlainFileAt(DriveMap::toNative(path)); }
 
 bool folderExists(const QString& path) { return QFileInfo(DriveMap::toNative(path)).isDir(); }
+
+void createFolder(const QString& storedPath) {
+    DriveMap::ensureDrive(storedPath);
+    const QString native = DriveMap::toNative(storedPath);
+    QString reason;
+    if (!makeFolder(native, &reason))
+        throw FileError(storedPath, QStringLiteral("the folder cannot be created: ") + reason);
+}
+
+QString normaliseFolder(QString p) {
+    while (p.size() > 1 && p.endsWith(QLatin1Char(' '))) p.chop(1);
+    if (!p.endsWith(QLatin1Char('\\'))) p.append(QLatin1Char('\\'));
+    return p;
+}
 
 bool deleteFile(const QString& path, QString* reason) {
     const QString native = DriveMap::toNative(path);

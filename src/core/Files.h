@@ -21,6 +21,12 @@ bool folderExists(const QString& path);
 // Deletes the file when it exists (a link at its name: the link, never its target); true when it is gone
 // afterwards. Otherwise `reason` (when given) says why, in the platform's words.
 bool deleteFile(const QString& path, QString* reason = nullptr);
+// Creates one folder level when it is missing (a missing parent is not created); throws FileError when
+// it cannot be made.
+void createFolder(const QString& storedPath);
+// A folder as the settings hold it: trailing spaces go one by one while more than one character
+// remains; then a backslash is appended unless the path already ends in one.
+QString normaliseFolder(QString path);
 // Copies with overwrite; throws FileError when the copy cannot be made.
 void copyFile(const QString& from, const QString& to);
 // The whole of a plain file (see readPlainFile), at most readLimits::kAnyFile bytes.

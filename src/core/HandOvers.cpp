@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsStore.h"
 
 namespace orvana {
 
@@ -13,5 +14,23 @@ QString deleteMailHandOvers() {
     }
     return stays;
 }
+
+void writeMailAddress(const QString& line) { SettingsStore::writeLine(files::kTimingEmailAdr, line); }
+
+void deleteLeftMailWishes() { deleteFile(files::privatePath(files::kWischesMeTim)); }
+
+QString clientHandOverFile() { return files::privatePath(files::kAdresaAktTim); }
+
+QString readClientHandOver() { return SettingsStore::readLine(files::kAdresaAktTim); }
+
+void writeClientHandOver(const QString& clientFile) {
+    SettingsStore::writeLine(files::kAdresaAktTim, clientFile);
+}
+
+void removeClientHandOver() { SettingsStore::remove(files::kAdresaAktTim); }
+
+void deleteLeftClientHandOver() { deleteFile(clientHandOverFile()); }
+
+void removeSiblingClientHandOver() { SettingsStore::remove(files::kAdresaAkt); }
 
 }  // namespace orvana

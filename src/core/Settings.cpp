@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/Reading.h"
 #include "core/SettingsStore.h"
 
@@ -54,11 +55,20 @@ QString read(const Folder& value) {
         if (St::exists(value.file)) return St::readFolder(value.file);
     } catch (const ReadRefused&) {
     }
-    return St::normaliseFolder(value.fallback);
+    return normaliseFolder(value.fallback);
 }
 
-void write(const Folder& value, const QString& folder) {
-    St::writeLine(value.file, St::normaliseFolder(folder));
+void write(const Folder& value, const QString& folder) { St::writeLine(value.file, normaliseFolder(folder)); }
+
+std::optional<QString> storedLine(const Setting& setting,
+                                  const std::function<void(const FileError&)>& refused) {
+    if (!St::exists(*setting.file)) return std::nullopt;
+    try {
+        return St::readLine(*setting.file);
+    } catch (const FileError& error) {
+        if (refused) refused(error);
+        return std::nullopt;
+    }
 }
 
 namespace {

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "core/FileError.h"
 #include "core/SettingsFiles.h"
 
 namespace orvana {
@@ -133,6 +136,11 @@ void write(const Line& value, const QString& text);
 QString read(const Folder& value);
 // Writes the folder normalised.
 void write(const Folder& value, const QString& folder);
+// The first line of a setting's file as it is written (a folder not normalised); nothing when the file is
+// missing or cannot be read (a pipe or a device in its place, no text, a line longer than a path), and
+// `refused` is told why.
+std::optional<QString> storedLine(const Setting& setting,
+                                  const std::function<void(const FileError&)>& refused = {});
 
 // --- The values the windows take when they are prepared, damaged files reported by the caller ---
 

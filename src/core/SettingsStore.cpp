@@ -7,8 +7,8 @@
 #include "core/DriveMap.h"
 #include "core/FileError.h"
 #include "core/Files.h"
-#include "core/Reading.h"
 #include "core/PrivateModes.h"
+#include "core/Reading.h"
 #include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
 
@@ -79,20 +79,6 @@ void writeLine(const QString& nameOrPath, const QString& value) {
 }
 
 QString readFolder(const QString& nameOrPath) { return normaliseFolder(readLine(nameOrPath)); }
-
-QString normaliseFolder(QString p) {
-    while (p.size() > 1 && p.endsWith(QLatin1Char(' '))) p.chop(1);
-    if (!p.endsWith(QLatin1Char('\\'))) p.append(QLatin1Char('\\'));
-    return p;
-}
-
-void createFolder(const QString& storedPath) {
-    DriveMap::ensureDrive(storedPath);
-    const QString native = DriveMap::toNative(storedPath);
-    QString reason;
-    if (!makeFolder(native, &reason))
-        throw FileError(storedPath, QStringLiteral("the folder cannot be created: ") + reason);
-}
 
 QString readLineOr(const QString& nameOrPath, const QString& fallback) {
     return exists(nameOrPath) ? readLine(nameOrPath) : fallback;

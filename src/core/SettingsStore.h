@@ -30,15 +30,8 @@ void writeByte(const QString& nameOrPath, std::uint8_t value);
 // a file that is no plain file.
 QString readLine(const QString& nameOrPath);
 void writeLine(const QString& nameOrPath, const QString& value);
-// A folder path read from a line value, normalised (see normaliseFolder).
+// A folder path read from a line value, normalised (see normaliseFolder in core/Files.h).
 QString readFolder(const QString& nameOrPath);
-
-// Trailing spaces go one by one while more than one character remains; then a backslash is appended
-// unless the path already ends in one.
-QString normaliseFolder(QString path);
-
-// Creates one folder level when it is missing (a missing parent is not created); throws on failure.
-void createFolder(const QString& storedPath);
 
 // The line value or its default when the file is missing.
 QString readLineOr(const QString& nameOrPath, const QString& fallback);

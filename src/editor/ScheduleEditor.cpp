@@ -8,11 +8,12 @@
 #include "core/ClientResults.h"
 #include "core/Codes.h"
 #include "core/FileError.h"
+#include "core/HandOvers.h"
 #include "core/Reading.h"
 #include "core/ScheduleFile.h"
 #include "core/ScopedFlag.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "editor/Choices.h"
@@ -226,15 +227,15 @@ void ScheduleEditor::checkpoint(const QString& checkpointText) {
 
 void ScheduleEditor::nastav() {
     EditorState& s = state_;
-    s.darkColor = SettingsStore::exists(files::kDarkColor);
+    s.darkColor = settings.darkColor;
 
-    const bool cloudSwitch = SettingsStore::exists(files::kCloudPC);
+    const bool cloudSwitch = orvana::Settings::on(orvana::Settings::kCloudPC);
     const bool cloud = cloudSwitch && station_.CloudPC();
     s.PrepnoutCloudVisible = cloudSwitch;
     s.PrepnoutCloudCaption = cloud ? kCloud : kPC;
     s.UpravitEnabled = s.DeleteKr1Enabled = s.DeleteKomplKlEnabled = !cloud;
 
-    s.ZkouskaEMailVisible = SettingsStore::exists(files::kEmaTim);
+    s.ZkouskaEMailVisible = orvana::Settings::on(orvana::Settings::kEmaTim);
     s.PozDatHodminulKr = -2;
 
     // The day choice: today and the next 30 days. The overview is built once, at the end.
@@ -257,7 +258,7 @@ void ScheduleEditor::nastav() {
     s.SeznamprehledEnabled = true;
     s.Seznamprehled = {};
     s.SeznamprehledNONE.clear();
-    s.NovyVisible = SettingsStore::exists(files::kTTimingSec);
+    s.NovyVisible = orvana::Settings::on(orvana::Settings::kTTimingSec);
 
     nastiData();
     s.focus = EditorState::Focus::Otevrit;
@@ -335,7 +336,7 @@ void ScheduleEditor::prepnoutCloud() {
 
 void ScheduleEditor::konec() {
     if (!settleTakenOutTiming()) return;
-    station_.setCloudPC(SettingsStore::exists(files::kCloudPC));
+    station_.setCloudPC(orvana::Settings::on(orvana::Settings::kCloudPC));
     host_.closeEditor();
 }
 
@@ -384,7 +385,7 @@ void ScheduleEditor::repetitionReaction() {
     s.DelkaDokudPlus = 0;
     s.DelkaDokud = {};
     const int opak = s.TKazdyden.itemIndex;
-    const bool timXXL = SettingsStore::exists(files::kTimXXL);
+    const bool timXXL = orvana::Settings::on(orvana::Settings::kTimXXL);
     if (timXXL || opak > 0) {
         const editor::OfferedDurations offered = editor::offeredDurations(opak, timXXL);
         s.DelkaDokudPlus = offered.DelkaDokudPlus;
@@ -668,12 +669,12 @@ void ScheduleEditor::otevrit() {
     host_.showState();
 
     QString chosen;
-    const QString handOver = files::privatePath(files::kAdresaAktTim);
+    const QString handOver = clientHandOverFile();
     if (fileExists(handOver)) {
         // The client card has just saved this client. The hand-over names a client file on a drive or a
         // share; anything else did not come from the card and is not opened.
         try {
-            const QString line = SettingsStore::readLine(handOver);
+            const QString line = readClientHandOver();
             if (!line.isEmpty()) chosen = requireStoredPath(handOver, line);
         } catch (const FileError& error) {
             deleteFile(handOver);
@@ -724,7 +725,7 @@ void ScheduleEditor::otevrit() {
     s.ExportFr = client.ExportFr;
     s.SoubAdrdat = client.SoubAdrdat;
 
-    if (!SettingsStore::exists(files::kPocNulOpak)) {
+    if (!orvana::Settings::on(orvana::Settings::kPocNulOpak)) {
         s.DelkaDokud.itemIndex = -1;
         selectRepetition(0);
     }

@@ -52,7 +52,8 @@ public:
     static constexpr int kFullTable = ScheduleTable::kSlots;
 
     struct Settings {
-        int language = 0;  // from dLangv.dat, read when the window is created
+        int language = 0;        // from dLangv.dat, read when the window is created
+        bool darkColor = false;  // DarkColor.dat, as the window is opened
     };
 
     ScheduleEditor(const Clock& clock, Dialogs& dialogs, RandomSource& random, EditorHost& host,

@@ -2,8 +2,8 @@
 
 #include "core/FileWait.h"
 #include "core/Files.h"
+#include "core/HandOvers.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 
 namespace orvana::EmailHandoff {
 
@@ -15,7 +15,7 @@ void writeAddressFile(const QString& address) {
     qsizetype end = 0;
     while (end < address.size() && address[end] != QLatin1Char('\r') && address[end] != QLatin1Char('\n'))
         ++end;
-    SettingsStore::writeLine(addressFile(), address.left(end));
+    writeMailAddress(address.left(end));
 }
 
 bool handOff(const QString& address, Launcher& launcher, const std::function<void()>& pause,

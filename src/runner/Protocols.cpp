@@ -5,8 +5,8 @@
 #include "core/FileError.h"
 #include "core/FileWait.h"
 #include "core/Files.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/ListLine.h"
 #include "runner/StartUp.h"
@@ -44,24 +44,20 @@ void waitForFile(const QString& storedPath, const std::function<void()>& pause) 
 
 QString summaryPath(const QString& stem, const QString& clientFolder) {
     const QString fileName = safeNameComponent(stem) + files::kProtocolSuffix;
-    QString base;
-    try {
-        if (SettingsStore::exists(files::kCestaEx)) base = SettingsStore::readLine(files::kCestaEx);
-    } catch (const FileError&) {
-        // A setting file refused at its reading (start-up says so) is no folder.
-    }
+    // A setting file refused at its reading (start-up says so) is no folder.
+    QString base = Settings::storedLine(Settings::kCestaEx).value_or(QString());
     // A base folder that names no place of its own is refused (start-up says so), as an empty one.
     base = startup::folderSetting(base, QString()).folder;
     if (base.isEmpty()) {
-        SettingsStore::createFolder(files::kDefaultProtocolFolder);
+        createFolder(files::kDefaultProtocolFolder);
         return files::kDefaultProtocolFolder + QLatin1Char('\\') + fileName;
     }
-    SettingsStore::createFolder(base);
+    createFolder(base);
     QString folder = base + safeNameComponent(clientFolder);
-    SettingsStore::createFolder(folder);
-    if (SettingsStore::exists(files::kPodadr)) {
+    createFolder(folder);
+    if (Settings::on(Settings::kPodadr)) {
         folder += QLatin1Char('\\') + files::kProtocolSubfolder;
-        SettingsStore::createFolder(folder);
+        createFolder(folder);
     }
     return folder + QLatin1Char('\\') + fileName;
 }

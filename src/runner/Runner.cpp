@@ -12,7 +12,6 @@
 #include "core/ScheduleFile.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "core/ValueRules.h"
 #include "l10n/FileErrorText.h"
 #include "runner/EmailHandoff.h"
@@ -26,43 +25,29 @@ namespace orvana {
 
 namespace {
 
-namespace St = SettingsStore;
-
-bool secondaryStation() { return St::exists(files::kTTimingSec); }
-
-// A setting's line, or nothing when its file is missing or refused (a pipe or a device in its place,
-// no text, a line longer than a path): a refused setting is told and treated as missing.
-std::optional<QString> settingLine(const QString& name, const std::function<void(const FileError&)>& tell) {
-    if (!St::exists(name)) return std::nullopt;
-    try {
-        return St::readLine(name);
-    } catch (const FileError& error) {
-        tell(error);
-        return std::nullopt;
-    }
-}
+bool secondaryStation() { return Settings::on(Settings::kTTimingSec); }
 
 }  // namespace
 
 QString Runner::storedStationNumber() {
     // A number file that cannot be read is no number: the station is asked for one, as without the file.
-    return stationNumberFromLine(settingLine(files::kTTNrPC, [](const FileError&) {}).value_or(QString()));
+    return stationNumberFromLine(Settings::storedLine(Settings::kTTNrPC).value_or(QString()));
 }
 
-Runner::Runner(RunnerServices s, RunnerHost& host)
+Runner::Runner(ProgramServices s, RunnerHost& host)
     : services(std::move(s)), chain(*services.clock, *this), host_(host) {}
 
 // --- pauses ---
 
 void Runner::CasovacSleep() {
     host_.restoreWindow();
-    services.pump->pause(St::exists(files::kSlowpc) ? 400 : 100);
+    services.pump->pause(services.values->shortPauseMs());
     host_.restoreWindow();
 }
 
 void Runner::CekaniNaTimgTl() {
     host_.restoreWindow();
-    services.pump->pause(St::exists(files::kSlowpc) ? Slower2 : Slower1);
+    services.pump->pause(services.values->pollPauseMs());
     host_.restoreWindow();
 }
 
@@ -77,12 +62,13 @@ void Runner::processEventsAndRestore() {
 
 StartUpLook Runner::readLook() {
     StartUpLook look;
-    look.scaleWindows = St::exists(files::kScaleWindows);
+    const ProgramValues& values = *services.values;
+    look.scaleWindows = values.smallerWindows;
     look.secondary = secondaryStation();
     // A value outside 0..4 is kept: every message then reads "?????????", as in the other windows.
-    Languagem = takeSetting(files::kLangv, Settings::language());
-    const Settings::FontSizes sizes = Settings::fontSizes();
-    takeSetting(files::kFontScale, sizes.stored);
+    Languagem = takeSetting(Settings::kLanguage, values.language);
+    const Settings::FontSizes& sizes = values.fontSizes;
+    takeSetting(Settings::kFontScale, sizes.stored);
     ScaleFontTXT = sizes.main;
     ScaleFontTXTSec = sizes.secondary;
     return look;
@@ -91,11 +77,12 @@ StartUpLook Runner::readLook() {
 void Runner::prepareFiles() {
     using namespace files;
     // Leftovers and folders.
-    deleteFile(privatePath(kAdresaAktTim));
-    St::createFolder(kDataFolderNoSlash);
-    St::createFolder(kPrivateFolderNoSlash);
-    St::createFolder(kPrSumFolder);
+    deleteLeftClientHandOver();
+    createFolder(kDataFolderNoSlash);
+    createFolder(kPrivateFolderNoSlash);
+    createFolder(kPrSumFolder);
 
+    // A setting's line that cannot be read is told and treated as missing.
     // A folder setting that names neither a drive nor a network share is refused, and the user told.
     const auto refusedFolder = [this](const QString& settingFile, const QString& line, const QString& used) {
         showMessage(FATisk(startup::kRefusedFolderMessage, Languagem)
@@ -106,24 +93,25 @@ void Runner::prepareFiles() {
     };
 
     // The client database folder, used as written.
-    const std::optional<QString> clientDatabaseLine = settingLine(kCestaDBZ, refusedFile);
+    const std::optional<QString> clientDatabaseLine = Settings::storedLine(Settings::kCestaDBZ, refusedFile);
     const QString clientDatabase = clientDatabaseLine.value_or(QString());
     const bool clientDatabaseRefused = startup::folderSetting(clientDatabase, QString()).refused;
     if (clientDatabaseLine && !clientDatabaseRefused && !clientDatabase.trimmed().isEmpty()) {
         PRSAdresaDBZ_ = clientDatabase;
     } else {
         PRSAdresaDBZ_ = kDefaultClientDatabase;
-        St::createFolder(kDefaultClientDatabase);
+        createFolder(kDefaultClientDatabase);
     }
     if (clientDatabaseRefused) refusedFolder(privatePath(kCestaDBZ), clientDatabase, PRSAdresaDBZ_);
 
     // The running-program marker: a marker left from before means the program is running or crashed.
-    if (St::exists(kRunOVXCheck) && St::exists(kRunOVXim)) host_.askAlreadyRunningLater();
-    St::createMarker(kRunOVXim);
+    if (Settings::on(Settings::kRunOVXCheck) && Settings::on(Settings::kRunOVXim))
+        host_.askAlreadyRunningLater();
+    Settings::set(Settings::kRunOVXim, true);
 
-    // Pauses.
-    Slower1 = takeSetting(kSlower1, Settings::slower1());
-    Slower2 = takeSetting(kSlower2, Settings::slower2(Settings::Stage::StartUp));
+    // Pauses: read with the program's values, told here when damaged.
+    takeSetting(Settings::kSlower1, services.values->slower1);
+    takeSetting(Settings::kSlower2, services.values->slower2AtStartUp);
     TimerSouborAll();
 
     JeTiming_ = false;
@@ -133,17 +121,17 @@ void Runner::prepareFiles() {
 
     // Station role: a secondary station works in cloud mode.
     const bool secondary = secondaryStation();
-    if (secondary) St::createMarker(kCloudPC);
-    CloudPC_ = St::exists(kCloudPC);
+    if (secondary) Settings::set(Settings::kCloudPC, true);
+    CloudPC_ = Settings::on(Settings::kCloudPC);
 
     // Run log and switches.
     TimingDataMemo.clear();
     if (!fileExists(dataPath(kRunLog))) writeWholeFile(dataPath(kRunLog), QByteArray());
-    SaveDataTimer = St::exists(kDaSTmr);
-    deleteFile(privatePath(kWischesMeTim));
+    SaveDataTimer = Settings::on(Settings::kDaSTmr);
+    deleteLeftMailWishes();
 
     // Timing folder.
-    if (const std::optional<QString> timingLine = settingLine(kCestaTime, refusedFile)) {
+    if (const std::optional<QString> timingLine = Settings::storedLine(Settings::kCestaTime, refusedFile)) {
         const QString line = *timingLine;
         TimerSouborAll();
         const startup::FolderSetting timing = startup::folderSetting(line, kPrivateFolder);
@@ -154,7 +142,7 @@ void Runner::prepareFiles() {
     }
     // The protocol folder is told here too, once; the protocol writers keep to the default folder
     // without a word at every run.
-    if (const std::optional<QString> protocolLine = settingLine(kCestaEx, refusedFile)) {
+    if (const std::optional<QString> protocolLine = Settings::storedLine(Settings::kCestaEx, refusedFile)) {
         const QString line = *protocolLine;
         if (startup::folderSetting(line, QString()).refused)
             refusedFolder(privatePath(kCestaEx), line, kDefaultProtocolFolder + QLatin1Char('\\'));
@@ -216,7 +204,7 @@ void Runner::lostRunPass(const QString& schedule) {
     if (!writeLostRunLog(due)) return;
     // The refreshes take these out of the schedule without logging them again.
     lostRunsLoggedUntil = now;
-    if (!St::exists(files::kProtokolSUMA)) return;
+    if (!Settings::on(Settings::kProtokolSUMA)) return;
     for (const int slot : dueSlots) {
         const KlientTiming& run = KlientSzn[slot];
         prenoscislo = slot;
@@ -237,7 +225,7 @@ void Runner::NaCtiData() {
     refreshGate.run([this] {
         RefreshNacti = true;
         pocitadlo = 0;
-        Refreshsh = takeSetting(files::kRefresh, Settings::refreshCode());
+        Refreshsh = takeSetting(Settings::kRefresh, Settings::refreshCode());
 
         chain.settings.station = PCStanice_;
         chain.settings.timingFolder = AdrSmerP_;
@@ -358,7 +346,7 @@ void Runner::finishLostRuns(const std::vector<KlientTiming>& runs) {
         lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), unlogged.begin(), unlogged.end());
     std::vector<KlientTiming> due;
     due.swap(lostRunProtocolsDue_);
-    if (due.empty() || !St::exists(files::kProtokolSUMA)) return;
+    if (due.empty() || !Settings::on(Settings::kProtokolSUMA)) return;
     for (const KlientTiming& run : due) {
         PRSAdresaProtAktt = run.adresaAkt.text();
         PRSAdresaProtDirPod = run.pozn.text();
@@ -442,14 +430,14 @@ void Runner::performRun(const QString& schedule) {
     timec = play::runLength(run.pom, *services.random);
 
     prenoscislo = pcEe;
-    if (St::exists(files::kProtokolSUMA)) {
+    if (Settings::on(Settings::kProtokolSUMA)) {
         PRSAdresaProtAktt = run.adresaAkt.text();
         PRSAdresaProtDirPod = run.pozn.text();
         ProcolSUMprint();
     }
 
     const QString email = run.email.text();
-    if (St::exists(files::kEmaTim) && mailAddressQualifies(email)) {
+    if (Settings::on(Settings::kEmaTim) && mailAddressQualifies(email)) {
         EmailOdeslat = email;
         sideProduct(EmailHandoff::kHandOffFailedMessage, [&] {
             EmailHandoff::handOff(
@@ -471,7 +459,7 @@ void Runner::performRun(const QString& schedule) {
         const KlientTiming performed = run;
         removePerformedRun(schedule, performed);
     }
-    if (St::exists(files::kDaSTmr)) writeRunLog(logLine);
+    if (Settings::on(Settings::kDaSTmr)) writeRunLog(logLine);
 
     JeTiming_ = false;
     Z_Timer = true;
@@ -690,11 +678,11 @@ void Runner::showMessage(const QString& text) {
         services.dialogs->message(text);
 }
 
-int Runner::takeSetting(const QString& name, const SettingValue& setting) {
-    if (setting.damaged && reportedDamage_.first(name))
-        showMessage(damage::message(damage::kDamagedSetting, Languagem, St::path(name),
-                                    QString::number(setting.value)));
-    return setting.value;
+int Runner::takeSetting(const Settings::Setting& setting, const SettingValue& value) {
+    if (value.damaged && reportedDamage_.first(*setting.file))
+        showMessage(damage::message(damage::kDamagedSetting, Languagem, Settings::path(setting),
+                                    QString::number(value.value)));
+    return value.value;
 }
 
 }  // namespace orvana

@@ -10,12 +10,12 @@
 
 #include "core/KlientTiming.h"
 #include "core/Memo.h"
+#include "core/ProgramServices.h"
 #include "core/RefreshGate.h"
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
 #include "core/Station.h"
 #include "runner/ListLine.h"
-#include "runner/RunnerServices.h"
 #include "runner/StartUp.h"
 #include "schedule/DamageReports.h"
 #include "schedule/MaintenanceChain.h"
@@ -98,8 +98,6 @@ struct RunnerState {
     QString PRSAdresaProtDirPod;
     QString EmailOdeslat;
     int Languagem = 0;
-    int Slower1 = 20;
-    int Slower2 = 300;
     int ScaleFontTXT = 8;
     int ScaleFontTXTSec = 8;
     int Refreshsh = 0;
@@ -139,7 +137,7 @@ struct RunnerState {
 // run display run inside them. It is the station the other windows' logic works with.
 class Runner : public ChainHost, public Station, private RunnerState {
 public:
-    Runner(RunnerServices services, RunnerHost& host);
+    Runner(ProgramServices services, RunnerHost& host);
 
     // --- start-up (Nastav) ---
     // The look of the window, the language and the font sizes (Languagem, ScaleFontTXT, ScaleFontTXTSec).
@@ -252,7 +250,7 @@ public:
     // unattended station reaches its first refresh and its automatic Play with the report left open.
     bool reportsQuietly() const { return startingUp || playLoopOn(); }
 
-    RunnerServices services;
+    ProgramServices services;
 
     // The values handed between the operations, for the window to show and tests to read.
     const RunnerState& state() const { return *this; }
@@ -260,11 +258,6 @@ public:
     RunnerState& stateForTests() { return *this; }
     // The window marks both ends of start-up (startingUp).
     void setStartingUp(bool on) { startingUp = on; }
-    // The poll pauses Slower1 and Slower2, as the editor reads them at its creation.
-    void setSlowers(int slower1, int slower2) {
-        Slower1 = slower1;
-        Slower2 = slower2;
-    }
     // The run display's step (timercas) and its end (Z_Timer cleared), as the window's display steps.
     void setTimercas(int step) { timercas = step; }
     void setZ_Timer(bool on) { Z_Timer = on; }
@@ -304,7 +297,7 @@ private:
     // Both strips show strip picture k; a missing picture leaves them as they were.
     void showStripPicture(int k);
     // A damaged setting reads as its default and is reported once while the program runs.
-    int takeSetting(const QString& name, const SettingValue& setting);
+    int takeSetting(const Settings::Setting& setting, const SettingValue& value);
 
     // Hands the operations that waited for the refresh to the event loop once no refresh runs.
     void scheduleWhenRefreshed();

@@ -4,15 +4,15 @@
 
 #include "core/Codes.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 
 namespace orvana::startup {
 
 FolderSetting folderSetting(const QString& line, const QString& fallback) {
     if (line.trimmed().isEmpty()) return {fallback, false};
-    const QString folder = SettingsStore::normaliseFolder(line);
+    const QString folder = normaliseFolder(line);
     if (!DriveMap::isRootedFolder(folder)) return {fallback, true};
     return {folder, false};
 }

@@ -3,8 +3,8 @@
 #include "core/AppLifetime.h"
 #include "core/Files.h"
 #include "core/HandOvers.h"
+#include "core/Settings.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 
 namespace orvana {
 
@@ -12,7 +12,7 @@ void StationNumberChoice::Save(int chosen, const QString& PCStanice, const QStri
                                const std::function<void()>& closeChooser) {
     bool ok = false;
     const int current = PCStanice.toInt(&ok);
-    if (!ok || chosen != current) SettingsStore::writeLine(files::kTTNrPC, QString::number(chosen));
+    if (!ok || chosen != current) Settings::write(Settings::kTTNrPC, QString::number(chosen));
     closeChooser();
     deleteMailHandOvers();
     removePlaceholderStation(AdrSmerP);

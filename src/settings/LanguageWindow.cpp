@@ -5,7 +5,7 @@
 namespace orvana {
 
 void LanguageWindow::Nastav() {
-    state_.navyBackground = Settings::on(Settings::kDarkColor);
+    state_.navyBackground = values_.darkColor;
     // A choice left from an earlier opening closed with X is no choice: only a language picked now is
     // stored.
     state_.Language = -1;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ProgramValues.h"
+
 namespace orvana {
 
 // What the language window uses of the application. The application implements it; tests script it.
@@ -32,7 +34,7 @@ struct LanguageWindowState {
 // takes effect at the next start.
 class LanguageWindow {
 public:
-    explicit LanguageWindow(LanguageHost& host) : host_(host) {}
+    LanguageWindow(LanguageHost& host, const ProgramValues& values) : host_(host), values_(values) {}
 
     LanguageWindowState& state() { return state_; }
     const LanguageWindowState& state() const { return state_; }
@@ -47,6 +49,7 @@ public:
 
 private:
     LanguageHost& host_;
+    const ProgramValues& values_;
     LanguageWindowState state_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Files.h"
-#include "core/Settings.h"
 #include "core/SettingsFiles.h"
 
 namespace orvana {
@@ -13,7 +12,7 @@ QString runLog() { return files::dataPath(files::kRunLog); }
 }  // namespace
 
 void RunLogViewer::Nastav() {
-    state_.scaled = Settings::on(Settings::kScaleWindows);
+    state_.scaled = values_.smallerWindows;
     state_.MemoZobraz.clear();
     TimingDataMemo_.clear();
     TimingDataMemo_.loadIfExists(runLog());

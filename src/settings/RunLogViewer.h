@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/Memo.h"
+#include "core/ProgramValues.h"
 #include "core/Seams.h"
 
 namespace orvana {
@@ -21,7 +22,7 @@ struct RunLogViewerState {
 // ("O", the two chevrons, "X") are not translated.
 class RunLogViewer {
 public:
-    explicit RunLogViewer(Launcher& launcher) : launcher_(launcher) {}
+    RunLogViewer(Launcher& launcher, const ProgramValues& values) : launcher_(launcher), values_(values) {}
 
     RunLogViewerState& state() { return state_; }
     const RunLogViewerState& state() const { return state_; }
@@ -41,6 +42,7 @@ public:
 
 private:
     Launcher& launcher_;
+    const ProgramValues& values_;
     RunLogViewerState state_;
     Memo TimingDataMemo_;
 };

@@ -8,15 +8,12 @@
 #include "core/Files.h"
 #include "core/HandOvers.h"
 #include "core/ScheduleTable.h"
-#include "core/SettingsStore.h"
 #include "core/ValueRules.h"
 #include "core/Windows1250.h"
 #include "l10n/Messages.h"
 #include "schedule/StationFile.h"
 
 namespace orvana {
-
-namespace St = SettingsStore;
 
 namespace {
 
@@ -27,7 +24,7 @@ bool usableFolder(const QString& folder) { return DriveMap::isRootedFolder(folde
 // A folder line as the window shows it: the first line normalised; an empty line is no folder.
 QString folderLine(const Settings::Folder& setting) {
     const QString line = Settings::read(Settings::Line{setting.file, u""});
-    return line.trimmed().isEmpty() ? QString() : St::normaliseFolder(line);
+    return line.trimmed().isEmpty() ? QString() : normaliseFolder(line);
 }
 
 // Two stored paths name one file: the same path, or the same file name in one folder reached two ways
@@ -110,8 +107,8 @@ QList<ControlCaption> settingsCaptions(int language) {
 }
 
 SettingsWindow::SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, Station& station,
-                               const Clock& clock)
-    : dialogs_(dialogs), launcher_(launcher), host_(host), station_(station), clock_(clock) {}
+                               const Clock& clock, ProgramValues& values)
+    : dialogs_(dialogs), launcher_(launcher), host_(host), station_(station), clock_(clock), values_(values) {}
 
 QString SettingsWindow::message(int number) const { return FATisk(number, state_.language); }
 
@@ -123,12 +120,12 @@ void SettingsWindow::vyplnset() {
     s.PCStaniceCislo = station_.PCStanice();
     s.CestaDBZVisible = false;
     s.BtDBZVisible = Settings::on(Settings::kTTimingSec);
-    s.navyBackground = Settings::on(Settings::kDarkColor);
+    s.navyBackground = values_.darkColor;
     // 4.-6. Scale, language, font size. (Step 3 reads the client database folder that step 9 takes anew.)
     if (!cloudAtStart_)
         cloudAtStart_ = Settings::on(Settings::kCloudPC) || Settings::on(Settings::kTTimingSec);
-    s.scaled = Settings::on(Settings::kScaleWindows);
-    s.language = Settings::language().value;
+    s.scaled = values_.smallerWindows;
+    s.language = values_.language.value;
     VelPismChange(Settings::fontScale().value);
     // 8. Refresh; the main window takes the same index.
     s.RefreshGroup = Settings::refreshCode().value;
@@ -215,13 +212,15 @@ void SettingsWindow::save() {
         Settings::write(Settings::kRefresh, s.RefreshGroup);
     station_.setRefreshsh(s.RefreshGroup);
     for (const MarkerBox& box : kMarkerBoxes) Settings::set(box.marker, s.*box.checked);
+    // The windows prepared from now on, and every pause, take the look and the pauses just stored.
+    values_.takeSavedLook(s.VelPism, s.DarkColor, s.ScaleWindows, s.SlowPC);
 
     // 6. The client database folder, while its field is shown.
     if (s.CestaDBZVisible) saveClientDatabase(VseOK);
 
     // 7. The timing folder and the station.
     if (VseOK) {
-        if (!s.Cesta.isEmpty()) s.Cesta = St::normaliseFolder(s.Cesta);
+        if (!s.Cesta.isEmpty()) s.Cesta = normaliseFolder(s.Cesta);
         if (s.Cesta.isEmpty() || s.Cesta != AdrSmer_) {
             if (changeTimingFolder()) return;
             VseOK = false;
@@ -253,7 +252,7 @@ void SettingsWindow::save() {
 void SettingsWindow::saveClientDatabase(bool& VseOK) {
     SettingsWindowState& s = state_;
     if (!s.CestaDBZ.isEmpty()) {
-        s.CestaDBZ = St::normaliseFolder(s.CestaDBZ);
+        s.CestaDBZ = normaliseFolder(s.CestaDBZ);
         if (usableFolder(s.CestaDBZ)) {
             Settings::write(Settings::kCestaDBZ, s.CestaDBZ);
         } else {
@@ -266,7 +265,7 @@ void SettingsWindow::saveClientDatabase(bool& VseOK) {
     } else {
         Settings::remove(Settings::kCestaDBZ);
     }
-    St::remove(files::kAdresaAkt);
+    removeSiblingClientHandOver();
 }
 
 // Cesta differs from AdrSmer (an empty Cesta always does: AdrSmer is never empty).

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/ProgramValues.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
@@ -136,8 +137,10 @@ public:
     static constexpr int kCodePageMessage = 9420;
 
     // `clock` dates the copy kept aside of an entered-timings file whose unusable entries a move leaves out.
+    // `values`: the program's shared values; the window is prepared with them, and a save hands them
+    // the look it stored.
     SettingsWindow(Dialogs& dialogs, Launcher& launcher, SettingsHost& host, Station& station,
-                   const Clock& clock);
+                   const Clock& clock, ProgramValues& values);
 
     SettingsWindowState& state() { return state_; }
     const SettingsWindowState& state() const { return state_; }
@@ -193,6 +196,7 @@ private:
     SettingsHost& host_;
     Station& station_;
     const Clock& clock_;
+    ProgramValues& values_;
     SettingsWindowState state_;
     QString AdrSmer_ = files::kPrivateFolder;
     // The cloud mode the program started with (a secondary station works in it whatever the box says):

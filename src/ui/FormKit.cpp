@@ -29,8 +29,6 @@
 #include "RadioGroup.h"
 #include "core/FileError.h"
 #include "core/Files.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
 
@@ -49,16 +47,6 @@ constexpr const char* kOwnPoints = "orvanaOwnPoints";
 constexpr const char* kOuterSize = "orvanaOuterSize";
 constexpr const char* kClientSize = "orvanaClientSize";
 constexpr const char* kCentred = "orvanaCentred";
-
-// The language the unexpected-error header is shown in: the one the user chose (English when that
-// cannot be read either).
-int userLanguage() {
-    try {
-        if (SettingsStore::exists(files::kLangv)) return SettingsStore::readInt(files::kLangv);
-    } catch (const FileError&) {
-    }
-    return kLanguageEnglish;
-}
 
 void moveToDesktopCentre(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -154,7 +142,12 @@ void scaleFont(QWidget& w, int pixelsPerInch, bool window = false) {
 
 // --- the error guard ---
 
-Guard::Guard(Dialogs& dialogs) : state_(std::make_shared<State>()) { state_->dialogs = &dialogs; }
+Guard::Guard(Dialogs& dialogs, int language) : state_(std::make_shared<State>()) {
+    state_->dialogs = &dialogs;
+    state_->language = language;
+}
+
+Guard::Guard(const ProgramServices& services) : Guard(*services.dialogs, services.values->language.value) {}
 
 void Guard::setRestore(std::function<void()> restoreButtons) { state_->restore = std::move(restoreButtons); }
 
@@ -173,12 +166,12 @@ void Guard::runIn(const State& state, const std::function<void()>& op) noexcept 
         }
     };
     const auto unexpected = [&](const QString& what) {
-        report(FATisk(kUnexpectedErrorMessage, userLanguage()) + QLatin1Char('\n') + what);
+        report(FATisk(kUnexpectedErrorMessage, state.language) + QLatin1Char('\n') + what);
     };
     try {
         op();
     } catch (const FileError& e) {
-        report(fileErrorText(e, userLanguage()));
+        report(fileErrorText(e, state.language));
     } catch (const std::exception& e) {
         unexpected(QString::fromLocal8Bit(e.what()));
     } catch (...) {
@@ -208,9 +201,7 @@ void centreOnDesktop(QWidget& window) {
     FrameWatcher::watch(window);
 }
 
-QColor navyWhenDark(const QColor& usual) {
-    return SettingsStore::exists(files::kDarkColor) ? QColor(0, 0, 128) : usual;
-}
+QColor navyWhenDark(bool dark, const QColor& usual) { return dark ? kNavy : usual; }
 
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {

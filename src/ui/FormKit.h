@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "core/ProgramServices.h"
 #include "core/Seams.h"
 
 class QAbstractButton;
@@ -32,7 +33,10 @@ namespace orvana::kit {
 // return to their idle state. Nothing escapes into the event loop.
 class Guard {
 public:
-    explicit Guard(Dialogs& dialogs);
+    // The error boxes speak `language`, the language the windows' captions are in.
+    Guard(Dialogs& dialogs, int language);
+    // A window's guard: its boxes and the program's language.
+    explicit Guard(const ProgramServices& services);
 
     // What brings the window's buttons back after an error (none by default).
     void setRestore(std::function<void()> restoreButtons);
@@ -58,6 +62,7 @@ public:
 private:
     struct State {
         Dialogs* dialogs = nullptr;
+        int language = 0;
         std::function<void()> restore;
         std::function<bool()> quiet;
     };
@@ -76,8 +81,10 @@ void centreOnDesktop(QWidget& window);
 // Shows the window (when hidden), puts it above the program's other windows and gives it the focus.
 void showInFront(QWidget& window);
 
-// Navy (0, 0, 128) while C:\ZivUrIzo9\DarkColor.dat exists, otherwise `usual`.
-QColor navyWhenDark(const QColor& usual);
+// The navy of the dark colour scheme (DarkColor.dat), the same in every window.
+inline const QColor kNavy(0, 0, 128);
+// Navy in the dark colour scheme, otherwise `usual`.
+QColor navyWhenDark(bool dark, const QColor& usual);
 // WCAG's least contrast for large text, the bar every caption keeps against its background.
 inline constexpr double kReadableContrast = 3.0;
 // The contrast ratio of two colours (1 to 21), as WCAG defines it.

@@ -7,9 +7,9 @@
 #include "FormKit.h"
 #include "core/DriveMap.h"
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/Seams.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 
 namespace orvana {
@@ -17,7 +17,7 @@ namespace orvana {
 OneProgram::OneProgram(Ask ask)
     : lock_(DriveMap::toNative(files::privatePath(files::kStationLock))), ask_(std::move(ask)) {
     try {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kPrivateFolderNoSlash);
     } catch (const FileError&) {
         return;
     }

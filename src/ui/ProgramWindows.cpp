@@ -10,13 +10,13 @@
 
 namespace orvana {
 
-ProgramWindows::ProgramWindows(const RunnerServices& services)
+ProgramWindows::ProgramWindows(const ProgramServices& services)
     : form21_(std::make_unique<TForm21>(services)),
-      form22_(std::make_unique<TForm22>(services, form21_->station(), *form21_)),
+      form22_(std::make_unique<TForm22>(services, form21_->station())),
       form23_(std::make_unique<TForm23>(services)),
       form8_(std::make_unique<TForm8>(services, form21_->station())),
       form9_(std::make_unique<TForm9>(services)),
-      form2_(std::make_unique<TForm2>(services, form21_->station(), *form21_)),
+      form2_(std::make_unique<TForm2>(services, form21_->station())),
       form1_(std::make_unique<TForm1>(services, form21_->station())) {
     form21_->setStationChooser(form1_.get());
     form21_->setSettingsWindow(form8_.get());

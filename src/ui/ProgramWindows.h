@@ -3,7 +3,7 @@
 #include <QList>
 #include <memory>
 
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 
 class QWidget;
 
@@ -23,7 +23,7 @@ class TForm23;
 // create the same set over their stand-in seams. Only the main window is shown at start.
 class ProgramWindows {
 public:
-    explicit ProgramWindows(const RunnerServices& services);
+    explicit ProgramWindows(const ProgramServices& services);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

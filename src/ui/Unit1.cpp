@@ -13,12 +13,12 @@ const QColor kSilver(192, 192, 192);
 constexpr kit::Caption kAccessibleNames[] = {{"VyberPC", 9614}};
 }  // namespace
 
-TForm1::TForm1(const RunnerServices& services, const Station& station, QWidget* parent)
+TForm1::TForm1(const ProgramServices& services, const Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm1),
       station_(station),
       choice_(*services.lifetime),
-      guard_(*services.dialogs) {
+      guard_(services) {
     ui_->setupUi(this);
     kit::setBackground(*this, kSilver);
     for (int k = 1; k <= 9; ++k) ui_->VyberPC->addItem(QString::number(k));
@@ -27,7 +27,8 @@ TForm1::TForm1(const RunnerServices& services, const Station& station, QWidget* 
     guard_.onClicked(ui_->Save, [this] { SaveClick(); });
 
     kit::prepareForKeyboard(*this);
-    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    const QStringList unknown =
+        kit::setAccessibleNames(*this, kAccessibleNames, services.values->language.value);
     Q_ASSERT_X(unknown.isEmpty(), "TForm1", "the names name a control the window does not have");
     Q_UNUSED(unknown)
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 #include "runner/StationNumberChoice.h"
 
 namespace Ui {
@@ -20,7 +20,7 @@ class Station;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(const RunnerServices& services, const Station& station, QWidget* parent = nullptr);
+    TForm1(const ProgramServices& services, const Station& station, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The number of the selected item, 1..9.

@@ -10,18 +10,13 @@
 #include <array>
 
 #include "KeyboardUse.h"
-#include "MainWindowLink.h"
 #include "core/Settings.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "ui_Unit2.h"
 
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"TForm2", 2001},
                                       {"Datum_popis", 150},
@@ -67,12 +62,11 @@ bool movesWithinTheCard(Qt::FocusReason reason) {
 
 }  // namespace
 
-TForm2::TForm2(const RunnerServices& services, const Station& station, MainWindowLink& main, QWidget* parent)
+TForm2::TForm2(const ProgramServices& services, const Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm2),
       services_(services),
-      main_(main),
-      guard_(*services.dialogs),
+      guard_(services),
       card_(*services.clock, *services.dialogs, *services.launcher, *this, station, services.format) {
     ui_->setupUi(this);
     kit::showFieldsFromStart(*this);
@@ -153,9 +147,9 @@ void TForm2::Language() {
 
 // Colour, captions and place, read afresh each time the card is prepared.
 void TForm2::applyLook() {
-    language_ = Settings::language().value;
-    kit::setBackground(*this, St::exists(files::kDarkColor) ? kDarkBackground
-                                                            : QApplication::palette().color(QPalette::Light));
+    language_ = services_.values->language.value;
+    kit::setBackground(*this, services_.values->darkColor ? kDarkBackground
+                                                          : QApplication::palette().color(QPalette::Light));
     const QStringList unknown = kit::setCaptions(*this, kCaptions, language_) +
                                 kit::setAccessibleNames(*this, kAccessibleNames, language_);
     Q_ASSERT_X(unknown.isEmpty(), "TForm2", "the caption table names a control the window does not have");
@@ -171,9 +165,7 @@ void TForm2::applyLook() {
 
 // --- the logic's host ---
 
-void TForm2::timerSouborAll() {
-    services_.pump->pause(St::exists(files::kSlowpc) ? main_.Slower2() : main_.Slower1());
-}
+void TForm2::timerSouborAll() { services_.pump->pause(services_.values->pollPauseMs()); }
 
 void TForm2::processEvents() { services_.pump->processEvents(); }
 

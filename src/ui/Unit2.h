@@ -6,7 +6,7 @@
 
 #include "FormKit.h"
 #include "clients/ClientCard.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 
 class QLineEdit;
 
@@ -16,7 +16,6 @@ class TForm2;
 
 namespace orvana {
 
-class MainWindowLink;
 class Station;
 
 // The client card: creates a client file, changes an opened one or takes a client over from the sibling
@@ -27,8 +26,7 @@ class Station;
 class TForm2 : public QWidget, private ClientCardHost {
     Q_OBJECT
 public:
-    TForm2(const RunnerServices& services, const Station& station, MainWindowLink& main,
-           QWidget* parent = nullptr);
+    TForm2(const ProgramServices& services, const Station& station, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Prepare: shows the card and makes it ready for a new client (the editor's New does this).
@@ -62,8 +60,7 @@ private:
     void leaveField(CardField field, QLineEdit& edit);
 
     std::unique_ptr<Ui::TForm2> ui_;
-    RunnerServices services_;
-    MainWindowLink& main_;
+    ProgramServices services_;
     kit::Guard guard_;
     ClientCard card_;
     std::function<void()> otevrit_;

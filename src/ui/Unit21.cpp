@@ -14,7 +14,6 @@
 #include "core/Codes.h"
 #include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "runner/StartUp.h"
 #include "ui_Unit21.h"
@@ -22,8 +21,6 @@
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"PersonL", 2005},    {"Datum_popis", 150},   {"Pocetzazn_popis", 2031},
                                       {"Play", 2042},       {"Pridat", 2091},       {"Setting", 400},
@@ -55,8 +52,8 @@ const QSize kSmallWindow(startup::kScaledWidth, startup::kScaledHeight);
 
 }  // namespace
 
-TForm21::TForm21(RunnerServices s, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(*runner_.services.dialogs) {
+TForm21::TForm21(ProgramServices s, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm21), runner_(std::move(s), *this), guard_(runner_.services) {
     Q_ASSERT_X(runner_.services.lifetime, "TForm21", "the program's lifetime is one of the window's seams");
     ui_->setupUi(this);
     setObjectName(QStringLiteral("TForm21"));
@@ -131,17 +128,18 @@ void TForm21::Nastav() {
     runner_.prepareFiles();
 
     startovani_ = true;
-    ui_->PrepisShodne->setChecked(St::exists(files::kPrepisShod));
+    ui_->PrepisShodne->setChecked(Settings::on(Settings::kPrepisShod));
     startovani_ = false;
 
     TimerSouborAll();
     NaCtiData();
-    if (St::exists(files::kStartAutoCas)) startcasovani_->start(10000);
+    if (Settings::on(Settings::kStartAutoCas)) startcasovani_->start(10000);
 }
 
 // Colour, the smaller window, font sizes, captions, the station's role and the picture behind Play.
 void TForm21::applyLook(const StartUpLook& look) {
-    const QColor background = kit::navyWhenDark(palette().color(QPalette::Highlight));
+    const QColor background =
+        kit::navyWhenDark(runner_.services.values->darkColor, palette().color(QPalette::Highlight));
     kit::setBackground(*this, background);
     kit::setCaptionColour(*this, kLightBlueCaptions, kLightBlue, background);
     kit::setCaptionColour(*this, kPurpleCaptions, kPurple, background);
@@ -267,8 +265,6 @@ void TForm21::PrepisShodneClick() {
     if (startovani_) return;
     runner_.PrepisShodneClick(ui_->PrepisShodne->isChecked());
 }
-
-void TForm21::setSlowers(int slower1, int slower2) { runner_.setSlowers(slower1, slower2); }
 
 void TForm21::restoreIdleButtons() {
     ui_->Play->setEnabled(true);

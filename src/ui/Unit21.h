@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "MainWindowLink.h"
 #include "core/AppLifetime.h"
+#include "core/ProgramServices.h"
 #include "core/Seams.h"
 #include "runner/Runner.h"
-#include "runner/RunnerServices.h"
 
 namespace Ui {
 class TForm21;
@@ -27,22 +26,16 @@ class TForm23;
 // The window holds its controls, its event handlers and its named operations; the work of start-up,
 // the refresh, the pauses, the Play loop and the protocols is its logic's (Runner), which reaches the
 // controls through the window as its host. Other windows' logic is handed the window's logic as their
-// Station; the windows reach the main window itself only through MainWindowLink. Unit21.cpp holds start-up,
-// the clock, the buttons and the window's events; Unit21Play.cpp the Play and Stop buttons and the run
-// display.
-class TForm21 : public QWidget, public MainWindowLink, private RunnerHost {
+// Station. Unit21.cpp holds start-up, the clock, the buttons and the window's events; Unit21Play.cpp the Play
+// and Stop buttons and the run display.
+class TForm21 : public QWidget, private RunnerHost {
     Q_OBJECT
 public:
-    explicit TForm21(RunnerServices services, QWidget* parent = nullptr);
+    explicit TForm21(ProgramServices services, QWidget* parent = nullptr);
     ~TForm21() override;
 
     // The station the other windows' logic works with: the window's logic.
     Station& station() { return runner_; }
-
-    // --- MainWindowLink ---
-    int Slower1() const override { return runner_.state().Slower1; }
-    int Slower2() const override { return runner_.state().Slower2; }
-    void setSlowers(int slower1, int slower2) override;
 
     // The station chooser that the chooser step shows; the program creates it after the main window.
     void setStationChooser(TForm1* chooser) { stationChooser_ = chooser; }

@@ -22,13 +22,10 @@
 #include <algorithm>
 
 #include "KeyboardUse.h"
-#include "MainWindowLink.h"
 #include "RadioGroup.h"
 #include "Unit2.h"
 #include "core/FileError.h"
 #include "core/Settings.h"
-#include "core/SettingsFiles.h"
-#include "core/SettingsStore.h"
 #include "editor/WindowLayout.h"
 #include "l10n/Messages.h"
 #include "ui_Unit22.h"
@@ -36,8 +33,6 @@
 namespace orvana {
 
 namespace {
-
-namespace St = SettingsStore;
 
 constexpr kit::Caption kCaptions[] = {{"TForm22", 2091},       {"Otevrit", 202},          {"PersonL", 2005},
                                       {"Datum_popis", 150},    {"Pocetzazn_popis", 2031}, {"DeleteKr1", 2032},
@@ -53,8 +48,6 @@ constexpr const char* kSecondSizeControls[] = {
     "Telefon",      "Email",   "TKazdyden",   "DelkaDokud",    "DnyPozadd"};
 constexpr const char* kFixedSizeControls[] = {"Upravit", "DeleteKr1", "DeleteKomplKl", "DeleteAll"};
 constexpr int kFixedPoints = 8;
-
-const QColor kNavy(0, 0, 128);
 
 // Tab follows the work: a client, its day, slot, repetition and duration, save; then the timing list with
 // what changes and deletes in it, and End. The client's own extras come after End.
@@ -73,9 +66,6 @@ constexpr kit::LabelFor kLabels[] = {{"Datum_popis", "Datum_Naroz"},
                                      {"Pocetzazn_popis", "Pocetzazn"}};
 // The PC/Cloud switch is named with the mode it shows.
 constexpr int kPrepnoutCloudName = 9612;
-
-// The pause of a wait for a file, as the main window's: 100 ms, 400 ms on a slow workstation.
-int filePauseMs() { return St::exists(files::kSlowpc) ? 400 : 100; }
 
 int selectedRow(const QAbstractItemView& list) {
     const QModelIndexList rows = list.selectionModel()->selectedIndexes();
@@ -144,12 +134,11 @@ private:
     int revision_ = -1;
 };
 
-TForm22::TForm22(const RunnerServices& services, Station& station, MainWindowLink& main, QWidget* parent)
+TForm22::TForm22(const ProgramServices& services, Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm22),
       services_(services),
-      main_(main),
-      guard_(*services.dialogs),
+      guard_(services),
       editor_(*services.clock, *services.dialogs, *services.random, *this, station, services.format),
       timingList_(std::make_unique<TimingListModel>(editor_)) {
     ui_->setupUi(this);
@@ -231,18 +220,19 @@ TForm22::~TForm22() {
 // --- creation, opening, closing ---
 
 void TForm22::FormCreate() {
-    if (St::exists(files::kScaleWindows))
+    const ProgramValues& values = *services_.values;
+    if (values.smallerWindows)
         kit::applyDesignScale(*this, kit::kSmallPixelsPerInch,
                               QSize(editor::kScaledWidth, editor::kScaledHeight));
     else
         kit::centreOnDesktop(*this);
 
-    const int language = Settings::language().value;
+    const int language = values.language.value;
     editor_.settings.language = language;
     // From the editor's creation on, Slower2 defaults to its shorter value.
-    main_.setSlowers(Settings::slower1().value, Settings::slower2(Settings::Stage::EditorCreated).value);
+    services_.values->editorWindowCreated();
 
-    const Settings::FontSizes sizes = Settings::fontSizes();
+    const Settings::FontSizes& sizes = values.fontSizes;
     const QStringList unknown = kit::setPointSizes(*this, kTextSizeControls, sizes.main) +
                                 kit::setPointSizes(*this, kSecondSizeControls, sizes.secondary) +
                                 kit::setPointSizes(*this, kFixedSizeControls, kFixedPoints) +
@@ -264,6 +254,8 @@ void TForm22::FormCreate() {
 
 void TForm22::Nastav() {
     kit::showInFront(*this);
+    // The colour as the settings window last stored it.
+    editor_.settings.darkColor = services_.values->darkColor;
     guard_.run([this] { editor_.Nastav(); });
 }
 
@@ -392,7 +384,7 @@ void TForm22::showState() {
     const EditorState& s = editor_.state();
     QScopedValueRollback<bool> showing(showing_, true);
 
-    kit::setBackground(*this, s.darkColor ? kNavy : QApplication::palette().color(QPalette::Highlight));
+    kit::setBackground(*this, s.darkColor ? kit::kNavy : QApplication::palette().color(QPalette::Highlight));
 
     // The day choice's column depends on its longest weekday: it is placed before its items are fitted.
     showChoice(*ui_->DnyPozadd, s.DnyPozadd, secondPoints_, [this] { placeControls(); });
@@ -482,13 +474,13 @@ void TForm22::CasovacSleep() {
 
 void TForm22::TimerSouborAll() {
     restoreWindow();
-    services_.pump->pause(St::exists(files::kSlowpc) ? main_.Slower2() : main_.Slower1());
+    services_.pump->pause(services_.values->pollPauseMs());
     restoreWindow();
 }
 
 void TForm22::filePause() {
     restoreWindow();
-    services_.pump->pause(filePauseMs());
+    services_.pump->pause(services_.values->shortPauseMs());
     restoreWindow();
 }
 

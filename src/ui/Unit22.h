@@ -6,9 +6,9 @@
 
 #include "FormKit.h"
 #include "core/AppLifetime.h"
+#include "core/ProgramServices.h"
 #include "editor/ScheduleEditor.h"
 #include "editor/WindowLayout.h"
-#include "runner/RunnerServices.h"
 
 class QAbstractItemView;
 
@@ -18,7 +18,6 @@ class TForm22;
 
 namespace orvana {
 
-class MainWindowLink;
 class Station;
 class TForm2;
 class TimingListModel;
@@ -27,13 +26,12 @@ class TimingListModel;
 // timing list, the client choice, and entering, changing and deleting timings. The window maps its
 // controls to the editor's logic (ScheduleEditor) one to one: each button starts the operation of its
 // name, each choice and list reports the user's pick, and the logic's state (EditorState) is shown as it
-// stands. Its logic works with the station it is given; the window reaches the main window itself only
-// through MainWindowLink. Controls carry the system's names as their objectName.
+// stands. Its logic works with the station it is given. Controls carry the system's names as their
+// objectName.
 class TForm22 : public QWidget, private EditorHost {
     Q_OBJECT
 public:
-    TForm22(const RunnerServices& services, Station& station, MainWindowLink& main,
-            QWidget* parent = nullptr);
+    TForm22(const ProgramServices& services, Station& station, QWidget* parent = nullptr);
     ~TForm22() override;
 
     // What the main window's Pridat does: shows the editor and prepares it (Nastav).
@@ -75,8 +73,7 @@ private:
     void showFocus();
 
     std::unique_ptr<Ui::TForm22> ui_;
-    RunnerServices services_;
-    MainWindowLink& main_;
+    ProgramServices services_;
     kit::Guard guard_;
     ScheduleEditor editor_;
     std::unique_ptr<TimingListModel> timingList_;

@@ -18,8 +18,8 @@ constexpr kit::Caption kAccessibleNames[] = {
     {"MemoZobraz", 9617}, {"Open", 9622}, {"Nahoru", 9623}, {"dolu", 9624}, {"Konec", 9625}};
 }  // namespace
 
-TForm23::TForm23(const RunnerServices& services, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm23), logic_(*services.launcher), guard_(*services.dialogs) {
+TForm23::TForm23(const ProgramServices& services, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm23), logic_(*services.launcher, *services.values), guard_(services) {
     ui_->setupUi(this);
     // The title names the file shown; the captions of the buttons are the same in every language.
     setWindowTitle(files::dataPath(files::kRunLog));
@@ -38,7 +38,8 @@ TForm23::TForm23(const RunnerServices& services, QWidget* parent)
     kit::prepareForKeyboard(*this);
     kit::closeByEscape(*this, *ui_->Konec);
     // The language is read once: a new one starts the program again.
-    const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, Settings::language().value);
+    const QStringList unknown =
+        kit::setAccessibleNames(*this, kAccessibleNames, services.values->language.value);
     Q_ASSERT_X(unknown.isEmpty(), "TForm23", "the names name a control the window does not have");
     Q_UNUSED(unknown)
 }

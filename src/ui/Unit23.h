@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 #include "settings/RunLogViewer.h"
 
 namespace Ui {
@@ -19,7 +19,7 @@ namespace orvana {
 class TForm23 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm23(const RunnerServices& services, QWidget* parent = nullptr);
+    explicit TForm23(const ProgramServices& services, QWidget* parent = nullptr);
     ~TForm23() override;
 
     // Set-up: the window's scale, and the run log read anew and shown in file order.

@@ -19,10 +19,6 @@ namespace orvana {
 namespace {
 
 const QColor kLightViolet(147, 147, 255);
-const QColor kNavy(0, 0, 128);
-
-// The short wait of this window.
-constexpr int kTimerSouborMs = 200;
 
 // The edit fields that serve as labels.
 constexpr const char* kLabelFields[] = {"Edit1", "Edit2", "Edit3"};
@@ -70,12 +66,12 @@ QPixmap languagePicture(const QSize& size, bool focused) {
 
 }  // namespace
 
-TForm8::TForm8(const RunnerServices& services, Station& station, QWidget* parent)
+TForm8::TForm8(const ProgramServices& services, Station& station, QWidget* parent)
     : QWidget(parent),
       ui_(new Ui::TForm8),
       services_(services),
-      guard_(*services.dialogs),
-      logic_(*services.dialogs, *services.launcher, *this, station, *services.clock) {
+      guard_(services),
+      logic_(*services.dialogs, *services.launcher, *this, station, *services.clock, *services.values) {
     ui_->setupUi(this);
     for (const char16_t* item : kRefreshItems) ui_->RefreshGroup->addItem(QString::fromUtf16(item));
     ui_->Image1->setPixmap(languagePicture(ui_->Image1->size(), false));
@@ -140,7 +136,7 @@ void TForm8::applyLook() {
     // window once scaled comes back to its design when the switch is off.
     kit::applyDesignScale(*this, s.scaled ? kit::kSettingsPixelsPerInch : kit::kDesignPixelsPerInch);
 
-    const QColor background = s.navyBackground ? kNavy : kLightViolet;
+    const QColor background = s.navyBackground ? kit::kNavy : kLightViolet;
     kit::setBackground(*this, background);
     // Labels, check boxes and the refresh group stay readable on navy; the buttons and the scroll bar
     // keep their own look.
@@ -277,7 +273,7 @@ bool TForm8::eventFilter(QObject* watched, QEvent* event) {
 
 // --- SettingsHost ---
 
-void TForm8::timerSouborAll() { services_.pump->pause(kTimerSouborMs); }
+void TForm8::timerSouborAll() { services_.pump->pause(ProgramValues::kSettingsWindowPauseMs); }
 
 void TForm8::moveFocus(SettingsField field) {
     QLineEdit* edit = field == SettingsField::Cesta      ? ui_->Cesta

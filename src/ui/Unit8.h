@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 #include "settings/SettingsWindow.h"
 
 namespace Ui {
@@ -20,7 +20,7 @@ namespace orvana {
 class TForm8 : public QWidget, private SettingsHost {
     Q_OBJECT
 public:
-    TForm8(const RunnerServices& services, Station& station, QWidget* parent = nullptr);
+    TForm8(const ProgramServices& services, Station& station, QWidget* parent = nullptr);
     ~TForm8() override;
 
     // The language window its picture shows; the program creates it after this one.
@@ -48,7 +48,7 @@ private:
     void endAndRestart() override;
 
     std::unique_ptr<Ui::TForm8> ui_;
-    RunnerServices services_;
+    ProgramServices services_;
     kit::Guard guard_;
     SettingsWindow logic_;
     QWidget* languageWindow_ = nullptr;

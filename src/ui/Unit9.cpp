@@ -8,13 +8,12 @@
 namespace orvana {
 
 namespace {
-const QColor kNavy(0, 0, 128);
 const QColor kLightBlue(138, 197, 255);
 constexpr kit::Caption kAccessibleNames[] = {{"Language", 9616}, {"X", 9625}};
 }  // namespace
 
-TForm9::TForm9(const RunnerServices& services, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::TForm9), services_(services), guard_(*services.dialogs) {
+TForm9::TForm9(const ProgramServices& services, QWidget* parent)
+    : QWidget(parent), ui_(new Ui::TForm9), services_(services), guard_(services) {
     ui_->setupUi(this);
     for (const char16_t* item : kLanguageItems) ui_->Language->addItem(QString::fromUtf16(item));
     kit::centreOnDesktop(*this);
@@ -24,7 +23,7 @@ TForm9::TForm9(const RunnerServices& services, QWidget* parent)
     kit::prepareForKeyboard(*this);
     // Escape leaves the language as it is, as X does.
     kit::closeByEscape(*this, *ui_->X);
-    const int language = Settings::language().value;
+    const int language = services.values->language.value;
     const QStringList unknown = kit::setAccessibleNames(*this, kAccessibleNames, language);
     // The window shows no title; a screen reader names it all the same.
     setAccessibleName(FATisk(kAccessibleNames[0].message, language));
@@ -42,7 +41,7 @@ void TForm9::showEvent(QShowEvent* event) {
 void TForm9::Nastav() {
     logic_.Nastav();
     const LanguageWindowState& s = logic_.state();
-    const QColor colour = s.navyBackground ? kNavy : kLightBlue;
+    const QColor colour = s.navyBackground ? kit::kNavy : kLightBlue;
     kit::setBackground(*this, colour);
     kit::setBackground(*ui_->Language, colour);
     ui_->Language->setItemIndex(s.Language);

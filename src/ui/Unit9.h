@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FormKit.h"
-#include "runner/RunnerServices.h"
+#include "core/ProgramServices.h"
 #include "settings/LanguageWindow.h"
 
 namespace Ui {
@@ -18,7 +18,7 @@ namespace orvana {
 class TForm9 : public QWidget, private LanguageHost {
     Q_OBJECT
 public:
-    explicit TForm9(const RunnerServices& services, QWidget* parent = nullptr);
+    explicit TForm9(const ProgramServices& services, QWidget* parent = nullptr);
     ~TForm9() override;
 
     const LanguageWindow& logic() const { return logic_; }
@@ -37,8 +37,8 @@ private:
     void endAndRestart() override;
 
     std::unique_ptr<Ui::TForm9> ui_;
-    RunnerServices services_;
-    LanguageWindow logic_{*this};
+    ProgramServices services_;
+    LanguageWindow logic_{*this, *services_.values};
     kit::Guard guard_;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "ClientCardTestSupport.h"
+#include "core/Files.h"
 #include "l10n/Messages.h"
 
 namespace orvana::test {
@@ -123,7 +124,7 @@ TEST_F(ClientCardTest, SavingANewClientWritesTheClientFileAndHandsItToTheEditor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marker ? "with the marker" : "without the marker");
         QDir(root.native(kDatabase)).removeRecursively();
-        St::createFolder(kDatabase);
+        createFolder(kDatabase);
         if (c.marker)
             St::createMarker(files::kBezDiakrit);
         else
@@ -256,7 +257,7 @@ TEST_F(ClientCardTest, HostileNamesStayInsideTheClientDatabaseFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(show(c.surname) + "|" + show(c.firstName));
         QDir(root.native(kDatabase)).removeRecursively();
-        St::createFolder(kDatabase);
+        createFolder(kDatabase);
         St::remove(kHandOver);
         const QStringList privateBefore = QDir(root.native(files::kPrivateFolder)).entryList(QDir::Files);
         card.Language();
@@ -290,14 +291,14 @@ TEST_F(ClientCardTest, ASaveAbandonedByAFileErrorShowsSaveAgainAndCanBeRepeated)
     EXPECT_FALSE(St::exists(kHandOver));
     EXPECT_EQ(card.state().fields.Jmeno, u"Jan");
 
-    St::createFolder(kDatabase);
+    createFolder(kDatabase);
     EXPECT_TRUE(card.Save());
     EXPECT_EQ(host.handedOver, kDatabase + u"Novák Jan  05061961.txt"_s);
 }
 
 TEST_F(ClientCardTest, AHandOverThatCannotBeWrittenLeavesTheClientFileWhole) {
     // A folder where the hand-over belongs: it cannot be replaced.
-    St::createFolder(kHandOver);
+    createFolder(kHandOver);
     QFile blocker(root.native(kHandOver) + u"/x"_s);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -379,7 +380,7 @@ TEST_F(ClientCardTest, OpeningAPersonOrCancellingOrAnUnreadableFile) {
     EXPECT_TRUE(card.state().editVisible);
 
     // A file that cannot be read is reported and changes nothing either.
-    St::createFolder(kDatabase + u"folder.txt"_s);
+    createFolder(kDatabase + u"folder.txt"_s);
     dialogs.files.push_back(kDatabase + u"folder.txt"_s);
     card.Edit();
     EXPECT_EQ(dialogs.errors.size(), 1);
@@ -393,7 +394,7 @@ class ClientCardImportTest : public ClientCardTest {
 protected:
     void SetUp() override {
         ClientCardTest::SetUp();
-        St::createFolder(files::kSiblingDatabase);
+        createFolder(files::kSiblingDatabase);
     }
     // The converter writes its file after a few pauses of the card's wait.
     void converterWrites(const QByteArray& bytes, int afterPauses = 3) {

@@ -66,9 +66,9 @@ protected:
     static inline const QString kDatabase = files::kDefaultClientDatabase;
 
     void SetUp() override {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kDataFolderNoSlash);
-        SettingsStore::createFolder(kDatabase);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
+        createFolder(kDatabase);
         station.clientDatabase = kDatabase;
         card.Language();
     }

@@ -281,7 +281,7 @@ TEST(ClientFileLayout, ANewClientFileHasTwentyFiveLinesInTheirPlaces) {
 TEST(ClientFileLayout, ReadingKeepsWhatTheCardDoesNotShowForWritingBack) {
     test::TempDriveRoot root;
     const QString path = u"C:\\Clients\\Old.txt"_s;
-    SettingsStore::createFolder(u"C:\\Clients"_s);
+    createFolder(u"C:\\Clients"_s);
     QStringList lines = {u"Novák"_s, u"Jan"_s, u"05.06.1961"_s};
     for (int i = 4; i <= 30; ++i) lines.append(u"line %1"_s.arg(i));
     writeWholeFile(path, ansi(lines));

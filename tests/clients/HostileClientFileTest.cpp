@@ -39,8 +39,8 @@ TEST(HostileClientFiles, EveryKindIsRefusedByBothReaders) {
 TEST(HostileClientFiles, AClientFileWithinItsLimitIsRead) {
     test::TempDriveRoot root;
     const QString path = QStringLiteral("C:\\OrvanaTherapy\\ODBZ5\\Novak Jan.txt");
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy\\ODBZ5"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy\\ODBZ5"));
     // A long note, but far within what a client file may hold.
     QByteArray bytes = "Novak\r\nJan\r\n01.02.1980\r\n" + QByteArray(10000, 'n') + "\r\n";
     writeWholeFile(path, bytes);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "clients/Transliteration.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "support/Fixtures.h"
@@ -157,7 +158,7 @@ TEST(TransliterationTest, UmlautsAreSpelledOutOnlyWhileTheMarkerIsOn) {
 
 TEST(TransliterationTest, TheMarkerFileSwitchesTheUmlautTable) {
     test::TempDriveRoot root;
-    SettingsStore::createFolder(files::kPrivateFolder);
+    createFolder(files::kPrivateFolder);
     EXPECT_EQ(bezdiakrPrepis(u"Müller Щукин"_s), u"Müller Ščukin"_s);
     SettingsStore::createMarker(files::kBezDiakrit);
     EXPECT_EQ(bezdiakrPrepis(u"Müller Щукин"_s), u"Mueller Ščukin"_s);

@@ -22,8 +22,8 @@ const QString kResults = QStringLiteral("C:\\ZivUrIzo9\\ClientDatFull\\NovakJana
 class ClientResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::createFolder(files::kPrivateFolder);
-        SettingsStore::createFolder(files::kClientResultsFolder);
+        createFolder(files::kPrivateFolder);
+        createFolder(files::kClientResultsFolder);
     }
     test::TempDriveRoot root;
 };

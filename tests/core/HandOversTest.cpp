@@ -13,7 +13,7 @@ namespace {
 
 class HandOversTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::createFolder(files::kPrivateFolder); }
+    void SetUp() override { createFolder(files::kPrivateFolder); }
     static QString at(const QString& name) { return files::privatePath(name); }
 
     test::TempDriveRoot root;

@@ -33,8 +33,8 @@ struct Reader {
 
 // The private and the data folder, where the files below are written.
 void makeFolders() {
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy"));
 }
 
 const std::vector<Hostile> kNotFiles = {Hostile::Fifo, Hostile::Device, Hostile::Folder};

@@ -15,7 +15,7 @@ const QString kLog = QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt");
 
 class MemoTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy")); }
+    void SetUp() override { createFolder(QStringLiteral("C:\\OrvanaTherapy")); }
     test::TempDriveRoot root;
 };
 

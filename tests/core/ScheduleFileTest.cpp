@@ -33,7 +33,7 @@ const QString kOldFile = QStringLiteral("C:\\ZivUrIzo9\\TTimingD12.dat");
 
 class ScheduleFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::createFolder(files::kPrivateFolder); }
+    void SetUp() override { createFolder(files::kPrivateFolder); }
 
     QByteArray rawBytes(const QString& stored) const {
         QFile f(root.native(stored));

@@ -17,7 +17,7 @@ namespace {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::createFolder(files::kPrivateFolder); }
+    void SetUp() override { createFolder(files::kPrivateFolder); }
 
     QStringList privateListing() const {
         return QDir(root.native(files::kPrivateFolder))
@@ -180,7 +180,7 @@ TEST_F(SettingsStoreTest, AFolderPathLosesTrailingBlanksAndEndsInOneBackslash) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(SettingsStore::normaliseFolder(c.line), c.folder);
+        EXPECT_EQ(normaliseFolder(c.line), c.folder);
         SettingsStore::writeLine(files::kCestaTime, c.line);
         EXPECT_EQ(SettingsStore::readFolder(files::kCestaTime), c.folder);
     }
@@ -189,16 +189,16 @@ TEST_F(SettingsStoreTest, AFolderPathLosesTrailingBlanksAndEndsInOneBackslash) {
 TEST_F(SettingsStoreTest, AFolderIsCreatedOneLevelAtATime) {
     const QString dataFolder = files::kDataFolderNoSlash;
     EXPECT_FALSE(folderExists(dataFolder));
-    SettingsStore::createFolder(dataFolder);
+    createFolder(dataFolder);
     EXPECT_TRUE(QFileInfo(root.native(dataFolder)).isDir());
-    EXPECT_NO_THROW(SettingsStore::createFolder(files::kDataFolder));  // already there, trailing backslash
+    EXPECT_NO_THROW(createFolder(files::kDataFolder));  // already there, trailing backslash
 
-    SettingsStore::createFolder(files::kDefaultClientDatabase);
+    createFolder(files::kDefaultClientDatabase);
     EXPECT_TRUE(folderExists(files::kDefaultClientDatabase));
 
     const QString deep = QStringLiteral("C:\\OrvanaTherapy\\Missing\\Protocol");
     try {
-        SettingsStore::createFolder(deep);
+        createFolder(deep);
         FAIL() << "a missing parent was created";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), deep);
@@ -209,12 +209,12 @@ TEST_F(SettingsStoreTest, AFolderIsCreatedOneLevelAtATime) {
 TEST_F(SettingsStoreTest, AFolderCannotBeMadeWhereAFileStands) {
     const QString path = QStringLiteral("C:\\ZivUrIzo9\\PrSum");
     writeWholeFile(path, QByteArray("x"));
-    EXPECT_THROW(SettingsStore::createFolder(path), FileError);
+    EXPECT_THROW(createFolder(path), FileError);
     EXPECT_EQ(readWholeFile(path), QByteArray("x"));
 }
 
 TEST_F(SettingsStoreTest, AFolderOnAnotherDriveCanBeCreated) {
-    SettingsStore::createFolder(QStringLiteral("D:\\Share"));
+    createFolder(QStringLiteral("D:\\Share"));
     SettingsStore::writeLine(QStringLiteral("D:\\Share\\EmlTXT.txt"), QStringLiteral("x"));
     EXPECT_TRUE(QFileInfo::exists(root.root() + QStringLiteral("/orvana-timing/D/Share/EmlTXT.txt")));
 }

@@ -20,7 +20,7 @@ using namespace Settings;
 
 class SettingsTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::createFolder(files::kPrivateFolderNoSlash); }
+    void SetUp() override { createFolder(files::kPrivateFolderNoSlash); }
     test::TempDriveRoot root;
 };
 
@@ -199,7 +199,7 @@ class SettingCases : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(SettingCases, ReadAsTheirValueOrTheirDefault) {
     test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     const SettingCase& c = GetParam();
     if (!c.bytes.isNull()) writeWholeFile(SettingsStore::path(QString::fromLatin1(c.file)), c.bytes);
     const SettingValue read = readCase(c);
@@ -212,15 +212,30 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingCases, ::testing::ValuesIn(kSettingCas
 
 TEST(SettingCases, AFileThatCannotBeReadAtAllReadsAsTheDefault) {
     test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     for (const QString& name : {files::kSlower1, files::kLangv, files::kRefresh, files::kFontScale})
-        SettingsStore::createFolder(SettingsStore::path(name));  // a folder where the file should be
+        createFolder(SettingsStore::path(name));  // a folder where the file should be
     EXPECT_EQ(slower1().value, 20);
     EXPECT_TRUE(slower1().damaged);
     EXPECT_TRUE(language().damaged);
     EXPECT_TRUE(refreshCode().damaged);
     EXPECT_EQ(fontScale().value, 8);
     EXPECT_TRUE(fontScale().damaged);
+}
+
+// A folder line as the user wrote it, blanks and all: start-up judges and tells it, the protocols take it.
+// A file that cannot be read is no line, and the reason goes to whoever tells the user.
+TEST(StoredLine, AsWrittenOrNothing) {
+    test::TempDriveRoot root;
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    int told = 0;
+    const auto tell = [&told](const FileError&) { ++told; };
+    EXPECT_EQ(storedLine(kCestaEx, tell), std::nullopt);
+    SettingsStore::writeLine(files::kCestaEx, QStringLiteral("D:\\Protocols  "));
+    EXPECT_EQ(storedLine(kCestaEx, tell), QStringLiteral("D:\\Protocols  "));
+    createFolder(path(kCestaTime));  // a folder where the file should be
+    EXPECT_EQ(storedLine(kCestaTime, tell), std::nullopt);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -43,7 +44,7 @@ TEST(Messages, LanguageOutsideTheFiveGivesQuestionMarks) {
 // The language as a window reads it when it is prepared: dLangv.dat, or Czech without it.
 TEST(Messages, TheLanguageFileChoosesTheTexts) {
     test::TempDriveRoot root;
-    SettingsStore::createFolder(files::kPrivateFolder);
+    createFolder(files::kPrivateFolder);
     const auto language = [] { return SettingsStore::readIntOr(files::kLangv, kLanguageCzech); };
 
     EXPECT_EQ(FATisk(2002, language()), u"Konec");

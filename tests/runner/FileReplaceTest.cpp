@@ -34,8 +34,8 @@ const QString kFile = QStringLiteral("C:\\ZivUrIzo9\\dLangv.dat");
 class FileReplaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kDataFolderNoSlash);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
     }
     QStringList folderListing(const QString& storedFolder) const {
         return QDir(root.native(storedFolder))
@@ -150,7 +150,7 @@ const Writer kWriters[] = {
      }},
     {"ProtocolSummary", QStringLiteral("C:\\OrvanaTherapy\\Protocol\\S SUMA.txt"),
      [](const QString&) {
-         SettingsStore::createFolder(files::kDefaultProtocolFolder);
+         createFolder(files::kDefaultProtocolFolder);
          Memo memo;
          protocols::appendSummaryEntry(memo, QStringLiteral("S"), QStringLiteral("F"), KlientTiming{},
                                        QStringLiteral("entry"), 1, [] {});
@@ -253,16 +253,16 @@ TEST_F(FileReplaceTest, TheProgramsFoldersAreTheUsersAloneWhateverTheUmask) {
     const Umask umask(0);
     test::TempDriveRoot fresh;
     QDir(DriveMap::driveRoot()).removeRecursively();  // the drive folders too are the program's to make
-    SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-    SettingsStore::createFolder(files::kDataFolderNoSlash);
-    SettingsStore::createFolder(files::kDefaultClientDatabase);
+    createFolder(files::kPrivateFolderNoSlash);
+    createFolder(files::kDataFolderNoSlash);
+    createFolder(files::kDefaultClientDatabase);
     for (const QString& folder :
          {DriveMap::driveRoot(), DriveMap::driveRoot() + QStringLiteral("/C"),
           fresh.native(files::kPrivateFolderNoSlash), fresh.native(files::kDefaultClientDatabase)})
         EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
     // One the user made wider stays so.
     ASSERT_EQ(::chmod(QFile::encodeName(fresh.native(files::kPrivateFolderNoSlash)).constData(), 0755), 0);
-    SettingsStore::createFolder(files::kPrivateFolderNoSlash);
+    createFolder(files::kPrivateFolderNoSlash);
     EXPECT_EQ(modeOf(fresh.native(files::kPrivateFolderNoSlash)), 0755u);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include "core/Files.h"
 #include "core/Memo.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsStore.h"
@@ -53,7 +54,7 @@ TEST_P(HostileTexts, ListAndLogLinesStayOneLine) {
                   QStringLiteral("     ") + blanked + QStringLiteral("     0     0/5"));
 
     test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy"));
     Memo memo;
     protocols::appendRunLog(memo, listLine(e, DateTimeFormat::czech()));
     protocols::appendRunLog(memo, listLine(e, DateTimeFormat::czech()));
@@ -66,8 +67,8 @@ TEST_P(HostileTexts, ProtocolHeaderStaysFiveLines) {
     const HostileText& c = GetParam();
     const QString blanked = QString::fromLatin1(c.blanked);
     test::TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     Memo memo;
     protocols::appendSummaryEntry(memo, QStringLiteral("S"), QStringLiteral("F"), clientWithTexts(c.bytes),
                                   QStringLiteral("entry"), 1, [] {});

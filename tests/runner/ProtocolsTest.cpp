@@ -34,8 +34,8 @@ void noPause() {}
 // A drive root with the folders start-up makes.
 struct Root : TempDriveRoot {
     Root() {
-        SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
-        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     }
 };
 
@@ -160,7 +160,7 @@ TEST(Summary, FirstRunMakesSevenLinesAndASecondAddsTwo) {
 
 TEST(Summary, AFileWithAByteOrderMarkKeepsIt) {
     Root root;
-    SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy\\Protocol"));
+    createFolder(QStringLiteral("C:\\OrvanaTherapy\\Protocol"));
     const QString path = QStringLiteral("C:\\OrvanaTherapy\\Protocol\\S SUMA.txt");
     writeWholeFile(path, QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Jan Novák\r\n").toUtf8());
     Memo memo;

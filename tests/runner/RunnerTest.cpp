@@ -18,6 +18,7 @@
 #include "runner/Runner.h"
 #include "support/FileSteps.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedServices.h"
 
 namespace orvana {
 namespace {
@@ -93,18 +94,14 @@ public:
 
 struct Logic {
     explicit Logic(double now = dayCount(2024, 3, 14, 10, 0)) : clock(now), pump(clock) {
-        St::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-        services.clock = &clock;
-        services.dialogs = &dialogs;
-        services.launcher = &launcher;
-        services.random = &random;
-        services.pump = &pump;
-        services.format = DateTimeFormat::czech();
-        services.lifetime = &lifetime;
+        createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        services = scriptedServices(clock, dialogs, launcher, random, pump, lifetime, values);
         runner = std::make_unique<Runner>(services, host);
         host.runner = runner.get();
     }
+    // The program's start: the values as the settings files now hold them, then start-up's steps.
     void startUp() {
+        values = ProgramValues::read();
         runner->readLook();
         runner->prepareFiles();
         runner->NaCtiData();
@@ -117,7 +114,8 @@ struct Logic {
     RecordingLauncher launcher;
     SeededRandom random;
     AppLifetime lifetime;
-    RunnerServices services;
+    ProgramValues values;
+    ProgramServices services;
     RecordingHost host;
     std::unique_ptr<Runner> runner;
 };

@@ -35,7 +35,8 @@ TEST(SettingsCrash, AMoveFailingOrStoppedAtEveryStepLeavesTheTimingsWhereTheSett
             RecordingLauncher launcher;
             ScriptedSettingsHost host;
             ScriptedStation station;
-            SettingsWindow window{dialogs, launcher, host, station, clock};
+            ProgramValues values;
+            SettingsWindow window{dialogs, launcher, host, station, clock, values};
             window.vyplnset();
             window.state().Cesta = kNewFolder;
             QString where;

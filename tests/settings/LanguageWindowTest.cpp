@@ -18,7 +18,7 @@ protected:
     }
     QByteArray stored() const { return bytesOf(Settings::path(Settings::kLanguage)); }
 
-    LanguageWindow window{host};
+    LanguageWindow window{host, values};
 };
 
 TEST_F(LanguageWindowTest, SvenskaIsStoredAsThreeAndTheProgramRestarts) {
@@ -67,7 +67,8 @@ TEST_F(LanguageWindowTest, NothingIsStoredWithoutAChoice) {
 TEST_F(LanguageWindowTest, TheBackgroundFollowsTheDarkColourSwitch) {
     window.Nastav();
     EXPECT_FALSE(window.state().navyBackground);
-    Settings::set(Settings::kDarkColor, true);
+    // The settings window stores the switch and hands it to the program's values.
+    values.darkColor = true;
     window.Nastav();
     EXPECT_TRUE(window.state().navyBackground);
 }

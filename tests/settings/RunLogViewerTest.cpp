@@ -2,6 +2,7 @@
 // is opened again, and opened with the desktop's program.
 
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/Memo.h"
 #include "core/Windows1250.h"
 #include "settings/RunLogViewer.h"
@@ -21,7 +22,7 @@ protected:
     }
     const QStringList& shown() const { return viewer.state().MemoZobraz; }
 
-    RunLogViewer viewer{launcher};
+    RunLogViewer viewer{launcher, values};
 };
 
 const QStringList kThreeRuns = {
@@ -93,14 +94,15 @@ TEST_F(RunLogViewerTest, OpenAsksTheDesktopOnlyForAnExistingLog) {
 }
 
 TEST_F(RunLogViewerTest, ALogThatCannotBeReadIsAFileError) {
-    SettingsStore::createFolder(kRunLog);
+    createFolder(kRunLog);
     EXPECT_THROW(viewer.Nastav(), FileError);
 }
 
 TEST_F(RunLogViewerTest, TheSmallerWindowsSwitchScalesTheViewer) {
     viewer.Nastav();
     EXPECT_FALSE(viewer.state().scaled);
-    Settings::set(Settings::kScaleWindows, true);
+    // The settings window stores the switch and hands it to the program's values.
+    values.smallerWindows = true;
     viewer.Nastav();
     EXPECT_TRUE(viewer.state().scaled);
 }

@@ -54,8 +54,8 @@ public:
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() {
-        SettingsStore::createFolder(files::kPrivateFolderNoSlash);
-        SettingsStore::createFolder(files::kDataFolderNoSlash);
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
     }
 
     static void makeFolder(const QString& folder) {
@@ -72,6 +72,8 @@ protected:
     RecordingLauncher launcher;
     ScriptedSettingsHost host;
     ScriptedStation station;
+    // The program's shared values; a test that lays out settings files reads them anew, as a start does.
+    ProgramValues values;
 };
 
 }  // namespace orvana::test

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/ScheduleFile.h"
 #include "l10n/Messages.h"
 #include "settings/SettingsTestSupport.h"
@@ -36,7 +37,11 @@ protected:
         Settings::write(Settings::kCestaTime, kTiming);
     }
 
-    void fill() { window.vyplnset(); }
+    // The window filled on a program started with the settings files as they lie now.
+    void fill() {
+        values = ProgramValues::read();
+        window.vyplnset();
+    }
     SettingsWindowState& s() { return window.state(); }
     // The entered timings of station `station` in `folder`, with `n` timings.
     static void writeTimings(const QString& folder, const QString& station, int n) {
@@ -48,7 +53,7 @@ protected:
     }
     QString english(int number) const { return FATisk(number, kLanguageEnglish); }
 
-    SettingsWindow window{dialogs, launcher, host, station, clock};
+    SettingsWindow window{dialogs, launcher, host, station, clock, values};
 };
 
 // --- fill ---
@@ -231,7 +236,7 @@ TEST_F(SettingsWindowTest, AnOrdinarySaveClosesTheWindowWithUlozHiddenMeanwhile)
 TEST_F(SettingsWindowTest, ASaveAbandonedByAFileErrorShowsUlozAgain) {
     fill();
     s().TextDoEml = QString();
-    SettingsStore::createFolder(privateFile(files::kEmlTXT));  // a folder, which no delete removes
+    createFolder(privateFile(files::kEmlTXT));  // a folder, which no delete removes
     EXPECT_THROW(window.Uloz(), FileError);
     EXPECT_TRUE(s().UlozVisible);
     EXPECT_EQ(host.closed, 0);
@@ -400,7 +405,7 @@ TEST_F(SettingsWindowTest, AFailingMoveKeepsTheSourceAndTheFolder) {
         {"TargetNameTaken",
          [&] {
              writeTimings(kTiming, QStringLiteral("0"), 2);
-             SettingsStore::createFolder(target);  // a folder where the file should go
+             createFolder(target);  // a folder where the file should go
          },
          true, SettingsWindow::kNotReplacedReason},
     };
@@ -465,7 +470,7 @@ TEST_F(SettingsWindowTest, AnOldFileThatCannotBeDeletedKeepsTheFolderAsItWas) {
     host.onShortWait = [&](int wait) {
         if (wait != 1) return;
         deleteFile(source);
-        SettingsStore::createFolder(source);
+        createFolder(source);
     };
     window.Uloz();
     EXPECT_FALSE(fileExists(target));
@@ -742,7 +747,7 @@ TEST_F(SettingsWindowTest, AChangedCloudModeStartsTheProgramAgain) {
         SCOPED_TRACE(c.name);
         Settings::set(Settings::kTTimingSec, c.secondary);
         Settings::set(Settings::kCloudPC, c.before);
-        SettingsWindow fresh{dialogs, launcher, host, station, clock};  // as at a start of the program
+        SettingsWindow fresh{dialogs, launcher, host, station, clock, values};  // as at a start of the program
         host.closed = host.restarts = 0;
         SettingsStore::writeLine(files::kTimingEmailAdr, QStringLiteral("a@b.cz"));
         fresh.vyplnset();

@@ -19,8 +19,9 @@
 #include "Unit9.h"
 #include "core/AppLifetime.h"
 #include "core/DayTime.h"
+#include "core/Files.h"
+#include "core/ProgramServices.h"
 #include "core/SettingsStore.h"
-#include "runner/RunnerServices.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedServices.h"
 
@@ -70,13 +71,13 @@ struct MainWindowHarness {
         : clock(now), pump(clock) {
         ensureApplication();
         if (!folders) return;
-        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
-        SettingsStore::createFolder(QStringLiteral("C:\\OrvanaTherapy"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+        createFolder(QStringLiteral("C:\\OrvanaTherapy"));
     }
     ~MainWindowHarness() { stop(); }
 
-    RunnerServices services() {
-        RunnerServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime);
+    ProgramServices services() {
+        ProgramServices s = scriptedServices(clock, dialogs, launcher, random, pump, *lifetime, values);
         s.format = format;
         return s;
     }
@@ -108,6 +109,8 @@ struct MainWindowHarness {
     DateTimeFormat format = DateTimeFormat::czech();  // the user's date and time formats
     int ended = 0;                                    // requests to end the program, over every start
     std::unique_ptr<AppLifetime> lifetime;
+    // Read from the settings files at each start, as the program reads them.
+    ProgramValues values;
     std::unique_ptr<ProgramWindows> windows;  // last, so they go before the pump and lifetime they use
 };
 

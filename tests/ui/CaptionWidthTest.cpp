@@ -30,35 +30,12 @@
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
 #include "support/MainWindowHarness.h"
+#include "support/PreparedWindows.h"
 
 namespace orvana {
 namespace {
 
 using namespace test;
-
-// The program's windows, each made ready to be seen as the program shows it (its captions set).
-struct WindowCase {
-    const char* name;
-    std::function<QWidget&(ProgramWindows&)> open;
-};
-
-const WindowCase kWindows[] = {
-    {"TForm21", [](ProgramWindows& w) -> QWidget& { return w.Form21(); }},
-    {"TForm22",
-     [](ProgramWindows& w) -> QWidget& {
-         w.Form22().Nastav();
-         return w.Form22();
-     }},
-    {"TForm23", [](ProgramWindows& w) -> QWidget& { return w.Form23().Nastav(), w.Form23(); }},
-    {"TForm8", [](ProgramWindows& w) -> QWidget& { return w.Form8().vyplnset(), w.Form8(); }},
-    {"TForm9", [](ProgramWindows& w) -> QWidget& { return w.Form9(); }},
-    {"TForm2",
-     [](ProgramWindows& w) -> QWidget& {
-         w.Form2().Language();
-         return w.Form2();
-     }},
-    {"TForm1", [](ProgramWindows& w) -> QWidget& { return w.Form1(); }},
-};
 
 int textWidth(const QWidget& control, const QString& text) {
     return QFontMetrics(control.font()).size(Qt::TextShowMnemonic, text).width();

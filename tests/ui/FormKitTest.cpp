@@ -17,6 +17,7 @@
 #include "FormKit.h"
 #include "RadioGroup.h"
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -50,7 +51,7 @@ TEST_P(GuardTest, AFailedHandlerIsShownAndTheButtonsComeBack) {
         FakeClock clock;
         VirtualPump pump(clock);
         ScriptedDialogs dialogs;
-        kit::Guard guard(dialogs);
+        kit::Guard guard(dialogs, kLanguageEnglish);
         int restores = 0;
         guard.setRestore([&] { ++restores; });
         guard.setQuietWhile([&] { return c.quiet; });
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"AnyOtherError",
                   [] { throw std::runtime_error("bad value"); },
                   false,
-                  // No language file in the working folder's drive root: the header is English.
+                  // The guard speaks the language it was given.
                   {kUnexpected + QStringLiteral("\nbad value")},
                   {},
                   1},
@@ -109,7 +110,7 @@ TEST(FormKit, TheGuardOutlivesItsWindowsConnections) {
     ScriptedDialogs dialogs;
     QPushButton button;
     {
-        kit::Guard guard(dialogs);
+        kit::Guard guard(dialogs, kLanguageEnglish);
         guard.onClicked(&button, [] { throw FileError(QStringLiteral("X:\\a"), QStringLiteral("gone")); });
     }
     button.click();
@@ -203,14 +204,14 @@ TEST(FormKit, CaptionsThatDoNotFitAreDrawnSmaller) {
 TEST(FormKit, NavyWhileTheDarkColourSwitchExists) {
     ensureApplication();
     TempDriveRoot root;
-    SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9"));
+    createFolder(QStringLiteral("C:\\ZivUrIzo9"));
     const QColor usual(138, 197, 255);
-    EXPECT_EQ(kit::navyWhenDark(usual), usual);
+    EXPECT_EQ(kit::navyWhenDark(ProgramValues::read().darkColor, usual), usual);
     SettingsStore::createMarker(files::kDarkColor);
-    EXPECT_EQ(kit::navyWhenDark(usual), QColor(0, 0, 128));
+    EXPECT_EQ(kit::navyWhenDark(ProgramValues::read().darkColor, usual), QColor(0, 0, 128));
 
     QWidget w;
-    kit::setBackground(w, kit::navyWhenDark(usual));
+    kit::setBackground(w, kit::navyWhenDark(true, usual));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_TRUE(w.autoFillBackground());
 }

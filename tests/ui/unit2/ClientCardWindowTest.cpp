@@ -12,6 +12,7 @@
 
 #include "CardHarness.h"
 #include "QtSeams.h"
+#include "core/Files.h"
 
 namespace orvana {
 namespace {
@@ -307,7 +308,7 @@ TEST(ClientCardWindow, ThePersonAnimalSwitch) {
 
 TEST(ClientCardWindow, TheImportWaitCanBeCancelledAndTheButtonsComeBack) {
     CardHarness c;
-    St::createFolder(files::kSiblingDatabase);
+    createFolder(files::kSiblingDatabase);
     const char* buttons[] = {"Save", "Edit", "Novy", "Import", "Konec"};
     bool cancelShown = false;
     QStringList shownMeanwhile;
@@ -338,7 +339,7 @@ TEST(ClientCardWindow, TheImportWaitCanBeCancelledAndTheButtonsComeBack) {
 
 TEST(ClientCardWindow, AnImportedClientFillsTheCard) {
     CardHarness c;
-    St::createFolder(files::kSiblingDatabase);
+    createFolder(files::kSiblingDatabase);
     const QString handOver = files::privatePath(files::kDatQData);
     auto converter = actAfter(c.h.pump, 2000, [&] {
         QByteArray bytes = "\xEF\xBB\xBF";
@@ -371,7 +372,7 @@ TEST(ClientCardWindow, ASaveAbandonedByAFileErrorShowsSaveAgain) {
     EXPECT_EQ(c.edit("Prijmeni")->text(), u"Nováková"_s);
 
     // Once the folder is there the same card saves.
-    St::createFolder(kDatabase);
+    createFolder(kDatabase);
     c.button("Save")->click();
     EXPECT_EQ(c.editorOpened, 1);
     EXPECT_TRUE(fileExists(kDatabase + u"Nováková Radu  01021970.txt"_s));

@@ -58,19 +58,23 @@ struct HostileStart {
 const HostileStart kHostileStarts[] = {
     {"LanguageShort", [] { writeWholeFile(St::path(files::kLangv), "\x01"); }, "dLangv.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().state().Languagem, 0); }},
-    {"LanguageUnreadable", [] { St::createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
+    {"LanguageUnreadable", [] { createFolder(St::path(files::kLangv)); }, "dLangv.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().state().Languagem, 0); }},
     {"FontScaleEmpty", [] { writeWholeFile(St::path(files::kFontScale), ""); }, "datFontScale.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().state().ScaleFontTXT, 8); }},
     {"Slower1Largest", [] { St::writeLine(files::kSlower1, QStringLiteral("2147483647")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().services.values->Slower1(), 20); }},
     {"Slower1Minutes", [] { St::writeLine(files::kSlower1, QStringLiteral("600000")); }, "Slower1.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower1, 20); }},
+     [](TForm21& f) { EXPECT_EQ(f.runner().services.values->Slower1(), 20); }},
     // Once the editor exists a damaged Slower2.dat reads as the editor's default, 200.
     {"Slower2NotANumber", [] { St::writeLine(files::kSlower2, QStringLiteral("slow")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) {
+         EXPECT_EQ(f.runner().services.values->Slower2(), Settings::kSlower2OnceTheEditorExists);
+     }},
     {"Slower2Negative", [] { St::writeLine(files::kSlower2, QStringLiteral("-1")); }, "Slower2.dat", 0,
-     [](TForm21& f) { EXPECT_EQ(f.runner().state().Slower2, Settings::kSlower2OnceTheEditorExists); }},
+     [](TForm21& f) {
+         EXPECT_EQ(f.runner().services.values->Slower2(), Settings::kSlower2OnceTheEditorExists);
+     }},
     {"RefreshShort", [] { writeWholeFile(St::path(files::kRefresh), "x"); }, "datRefresh.dat", 0,
      [](TForm21& f) { EXPECT_EQ(f.runner().state().Refreshsh, 0); }},
     {"RefreshOutsideItsCodes", [] { writeWholeFile(St::path(files::kRefresh), int32(9)); }, "datRefresh.dat",
@@ -276,7 +280,7 @@ TEST(OlderFormat, AnOlderFileDamagedAsAWholeIsMovedAsideAndNotConverted) {
 // The converted file cannot be written: the older-format file stays for the next start.
 TEST(OlderFormat, AConversionThatCannotBeWrittenKeepsTheOlderFile) {
     MainWindowHarness h(kNow);
-    St::createFolder(kN0);
+    createFolder(kN0);
     writeWholeFile(kN0 + QStringLiteral("\\held.txt"), "held");
     writeOlder({older(QStringLiteral("Old"), dayCount(2024, 3, 15, 11, 0))}, 1);
     const QByteArray asItWas = readWholeFile(kD12);

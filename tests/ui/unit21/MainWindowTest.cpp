@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <cstring>
 
-#include "MainWindowLink.h"
 #include "Unit21.h"
 #include "core/DriveMap.h"
 #include "core/Files.h"
@@ -191,7 +190,7 @@ TEST(StartUp, AMissingOrBrokenPictureDoesNotKeepTheScheduleFromLoading) {
     for (const bool broken : {false, true}) {
         MainWindowHarness h;
         if (broken) {
-            St::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+            createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
             writeWholeFile(QStringLiteral("C:\\ZivUrIzo9\\PicWovx\\3Yellow.jpg"), "not a picture");
         }
         writeTable(kN0, {entry(QStringLiteral("A"), QStringLiteral("B"), dayCount(2024, 3, 15, 9, 0))});
@@ -218,7 +217,7 @@ TEST(StartUp, SettingsShapeTheWindow) {
         St::createMarker(files::kScaleWindows);
         St::createMarker(files::kDarkColor);
         St::writeLine(files::kCestaTime, QStringLiteral("D:\\Share   "));
-        St::createFolder(QStringLiteral("D:\\Share"));
+        createFolder(QStringLiteral("D:\\Share"));
         TForm21& f = h.start();
         EXPECT_EQ(child<QWidget>(f, "Konec")->font().pointSize(), 10);
         EXPECT_EQ(child<QWidget>(f, "PrepisShodne")->font().pointSize(), 8);
@@ -517,8 +516,8 @@ TEST(Pauses, LengthsAndTheMinimizedWindow) {
         MainWindowHarness h;
         St::writeLine(files::kSlower1, QStringLiteral("25"));
         St::writeLine(files::kSlower2, QStringLiteral("250"));
-        TForm21& f = h.start();
         if (c.slow) St::createMarker(files::kSlowpc);
+        TForm21& f = h.start();
         f.show();
         f.setWindowState(Qt::WindowMinimized);
         const long long before = h.clock.elapsedMs();
@@ -615,19 +614,19 @@ TEST(Station, ValuesSetThroughTheStationTakeEffectAtOnce) {
     St::writeLine(files::kSlower1, QStringLiteral("25"));
     TForm21& f = h.start();
     Station& station = f.station();
-    MainWindowLink& link = f;
     EXPECT_EQ(station.PCStanice(), QStringLiteral("0"));
     EXPECT_EQ(station.AdrSmerP(), files::kPrivateFolder);
     EXPECT_EQ(station.PRSAdresaDBZ(), files::kDefaultClientDatabase);
     EXPECT_FALSE(station.JeTiming());
 
-    // The editor's own pause lengths: the poll pause follows them.
-    EXPECT_EQ(link.Slower1(), 25);
-    link.setSlowers(30, 200);
+    // The poll pause follows the program's values, Slower2 taking the editor's default once the editor
+    // window exists.
+    EXPECT_EQ(h.values.Slower1(), 25);
+    h.values.slower1.value = 30;
     const long long before = h.clock.elapsedMs();
     f.CekaniNaTimgTl();
     EXPECT_EQ(h.clock.elapsedMs() - before, 30);
-    EXPECT_EQ(link.Slower2(), 200);
+    EXPECT_EQ(h.values.Slower2(), Settings::kSlower2OnceTheEditorExists);
 
     // The editor's PC/Cloud switch.
     EXPECT_FALSE(station.CloudPC());

@@ -200,7 +200,7 @@ TEST(StartUp, LinksAtTheNamesOfItsFilesLeadNothingOutOfTheDriveRoot) {
 // so the next refresh keeps runs at the same time one after the other.
 TEST(PrepisShodne, UntickedUnlessItsFileSaysOtherwise) {
     MainWindowHarness h(dayCount(2024, 3, 14, 10, 0), false);
-    St::createFolder(files::kDataFolderNoSlash);
+    createFolder(files::kDataFolderNoSlash);
     writeWholeFile(files::kPrivateFolderNoSlash, QByteArray("a file where the private folder belongs"));
 
     TForm21& f = h.start();
@@ -211,7 +211,7 @@ TEST(PrepisShodne, UntickedUnlessItsFileSaysOtherwise) {
     EXPECT_FALSE(child<QCheckBox>(f, "PrepisShodne")->isChecked());
 
     ASSERT_TRUE(deleteFile(files::kPrivateFolderNoSlash));
-    St::createFolder(files::kPrivateFolderNoSlash);
+    createFolder(files::kPrivateFolderNoSlash);
     const double at = dayCount(2024, 3, 15, 9, 0);
     writeTable(kN0, {entry(QStringLiteral("First"), QStringLiteral("A"), at),
                      entry(QStringLiteral("Second"), QStringLiteral("B"), at)});

@@ -606,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryFault{"ClientFolderIsAFile",
                      [] {
                          SettingsStore::writeLine(files::kCestaEx, QStringLiteral("D:\\Prot"));
-                         SettingsStore::createFolder(QStringLiteral("D:\\Prot"));
+                         createFolder(QStringLiteral("D:\\Prot"));
                          writeWholeFile(QStringLiteral("D:\\Prot\\One 1960"), QByteArray("x"));
                          writeWholeFile(QStringLiteral("D:\\Prot\\Two 1960"), QByteArray("x"));
                      }},

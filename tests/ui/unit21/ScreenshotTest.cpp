@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
 #include "l10n/Messages.h"
@@ -22,7 +23,7 @@ using namespace test;
 TForm21& startWithRuns(MainWindowHarness& h, const std::vector<KlientTiming>& entries) {
     writeTable(files::enteredTimings(files::kPrivateFolder, QStringLiteral("0")), entries);
     if (qEnvironmentVariableIsSet("ORVANA_PICTURES_DIR")) {
-        SettingsStore::createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
+        createFolder(QStringLiteral("C:\\ZivUrIzo9\\PicWovx"));
         QFile::copy(qEnvironmentVariable("ORVANA_PICTURES_DIR") + QStringLiteral("/3Yellow.jpg"),
                     DriveMap::toNative(files::kPictureFolder + files::kPlayPicture));
     }

@@ -93,7 +93,7 @@ TEST_P(StartReports, TheDueRunIsPerformedWhileTheReportIsStillOpen) {
     c.damage();
 
     h.lifetime = std::make_unique<AppLifetime>([&h] { ++h.ended; });
-    RunnerServices services = h.services();
+    ProgramServices services = h.services();
     services.dialogs = &boxes;
     h.windows = std::make_unique<ProgramWindows>(services);
     TForm21& form = h.form();

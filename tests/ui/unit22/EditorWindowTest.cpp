@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "core/Files.h"
 #include "core/Settings.h"
 #include "editor/WindowLayout.h"
 
@@ -26,7 +27,7 @@ TEST(EditorWindow, PridatOpensItPreparedForToday) {
     EditorHarness e;
     e.start();
     // Once the editor exists the second short wait is 200 ms.
-    EXPECT_EQ(e.h.form().Slower2(), Settings::kSlower2OnceTheEditorExists);
+    EXPECT_EQ(e.h.values.Slower2(), Settings::kSlower2OnceTheEditorExists);
     EXPECT_FALSE(e.editor().isVisible());
 
     e.open();
@@ -186,7 +187,7 @@ TEST(EditorWindow, ASaveAskedForDuringARefreshRunsAfterIt) {
 TEST(EditorWindow, TheTimingListClickRulesThroughTheMouse) {
     EditorHarness e;
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
-    St::createFolder(u"C:\\ZivUrIzo9"_s);
+    createFolder(u"C:\\ZivUrIzo9"_s);
     writeTable(kEnteredTimings,
                {clientEntry(u"Cerna"_s, u"Eva"_s, u"01.01.1970"_s, {}, {}, {}, tomorrow + 0.5, 7, 6),
                 clientEntry(u"Bila"_s, u"Ada"_s, u"02.02.1980"_s, {}, {}, {}, tomorrow + 0.25),
@@ -214,7 +215,7 @@ TEST(EditorWindow, TheTimingListClickRulesThroughTheMouse) {
 TEST(EditorWindow, TheTimingListIsOneModelResetNotALineByLineFill) {
     EditorHarness e;
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
-    St::createFolder(u"C:\\ZivUrIzo9"_s);
+    createFolder(u"C:\\ZivUrIzo9"_s);
     std::vector<KlientTiming> timings;
     for (int i = 0; i < 2000; ++i)
         timings.push_back(entry(u"Client"_s + QString::number(i).rightJustified(4, u'0'), u"Eva"_s,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "core/Files.h"
 
 namespace orvana {
 namespace {
@@ -104,7 +105,7 @@ TEST(EditorKeyboard, AfterASaveTheFocusIsOnTheSlotList) {
 TEST(EditorKeyboard, EnterInTheTimingListActsAsTheClick) {
     EditorHarness e;
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
-    SettingsStore::createFolder(u"C:\\ZivUrIzo9"_s);
+    createFolder(u"C:\\ZivUrIzo9"_s);
     writeTable(kEnteredTimings,
                {clientEntry(u"Cerna"_s, u"Eva"_s, u"01.01.1970"_s, {}, {}, {}, tomorrow + 0.5, 7, 6),
                 clientEntry(u"Adamova"_s, u"Iva"_s, u"03.03.1990"_s, {}, {}, {}, tomorrow + 0.75)});

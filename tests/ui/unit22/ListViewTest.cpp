@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "core/Files.h"
 
 namespace orvana {
 namespace {
@@ -86,7 +87,7 @@ TEST(EditorLists, TheTimingListShowsItsLongestLinesToTheirEnd) {
     const double tomorrow = std::trunc(e.h.clock.now()) + 1;
     const QString surname = u"Řezníček-Žďárský-Hradecký-Pošumavský"_s;
     const QString firstName = u"Bohumila Svatopluka Ludmila Jiřina"_s;
-    St::createFolder(u"C:\\ZivUrIzo9"_s);
+    createFolder(u"C:\\ZivUrIzo9"_s);
     writeTable(
         kEnteredTimings,
         {clientEntry(u"Aš"_s, u"Eva"_s, u"1.1.1990"_s, {}, {}, {}, tomorrow + 50 / 144.0, 0, 0, 300),

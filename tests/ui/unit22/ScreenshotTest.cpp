@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "EditorHarness.h"
+#include "core/Files.h"
 #include "support/Screenshots.h"
 
 namespace orvana {
@@ -21,7 +22,7 @@ namespace St = SettingsStore;
 // Timings of several clients tomorrow, some sharing a slot, so the day overview shows runs in both forms.
 void enterTimings(double tomorrow) {
     const auto at = [tomorrow](int slot) { return tomorrow + slot / 144.0; };
-    St::createFolder(u"C:\\ZivUrIzo9"_s);
+    createFolder(u"C:\\ZivUrIzo9"_s);
     writeTable(kEnteredTimings,
                {clientEntry(u"Dvořák"_s, u"Petr"_s, u"03.05.1978"_s, {}, {}, {}, at(51), 7, 5, 320),
                 clientEntry(u"Svobodová"_s, u"Eva"_s, u"21.11.1962"_s, {}, {}, {}, at(51), 0, 0, 300),

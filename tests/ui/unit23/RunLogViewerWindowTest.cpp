@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QTextEdit>
+#include <functional>
 
 #include "Unit23.h"
 #include "core/Files.h"
@@ -34,7 +35,11 @@ const QStringList kThreeRuns = {
 };
 
 struct ViewerHarness {
-    ViewerHarness() { h.start(); }
+    // `arrange` lays out the settings the program starts with.
+    explicit ViewerHarness(const std::function<void()>& arrange = {}) {
+        if (arrange) arrange();
+        h.start();
+    }
     TForm23& open() {
         press(h.form(), "ZabrazStare");
         return w();
@@ -139,8 +144,7 @@ TEST(RunLogViewer, OpenHandsAnExistingLogToTheDesktopAndXCloses) {
 
 // The smaller windows: 75/96 of the design on every opening, never smaller; the log still fills the rest.
 TEST(RunLogViewer, SmallerWindowsScaleTheViewerBy75Over96OnEveryOpening) {
-    ViewerHarness v;
-    St::createMarker(files::kScaleWindows);
+    ViewerHarness v([] { St::createMarker(files::kScaleWindows); });
     writeLog(kThreeRuns);
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
@@ -153,7 +157,8 @@ TEST(RunLogViewer, SmallerWindowsScaleTheViewerBy75Over96OnEveryOpening) {
         EXPECT_EQ(v.shown(), kThreeRuns);
         if (opening == 2) press(w, "Konec");
     }
-    St::remove(files::kScaleWindows);
+    // The settings window's save switches the smaller windows off: the next opening is as designed.
+    v.h.values.smallerWindows = false;
     EXPECT_EQ(v.open().size(), QSize(594, 532));
 }
 

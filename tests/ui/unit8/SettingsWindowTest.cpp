@@ -172,7 +172,9 @@ TEST(SettingsWindow, SmallerWindowsScaleTheWindowBy85Over96OnEveryOpening) {
         press(w, "Konec");
         EXPECT_FALSE(w.isVisible());
     }
-    St::remove(files::kScaleWindows);
+    s.open();
+    s.box("ScaleWindows")->setChecked(false);
+    s.save();
     TForm8& w = s.open();
     EXPECT_EQ(w.size(), QSize(520, 515));
     EXPECT_EQ(child<QWidget>(w, "Cesta")->geometry(), QRect(11, 32, 493, 21));
@@ -256,6 +258,27 @@ TEST(SettingsWindow, EachMarkerFollowsItsCheckBox) {
     // Only the cloud mode needs a new start: switching it on ends the program to start it again, and
     // switching it back off then restores what the program runs with.
     EXPECT_EQ(s.h.ended, 1);
+}
+
+// The switches a save stores are the program's at once, without a new start: the pauses take their slow
+// lengths, and the windows prepared after the save the dark colour.
+TEST(SettingsWindow, ASavedSwitchTakesEffectWithoutANewStart) {
+    SettingsHarness s;
+    const auto casovacSleepMs = [&s] {
+        const long long before = s.h.clock.elapsedMs();
+        s.h.form().CasovacSleep();
+        return s.h.clock.elapsedMs() - before;
+    };
+    EXPECT_EQ(casovacSleepMs(), 100);
+    s.open();
+    s.box("SlowPC")->setChecked(true);
+    s.box("DarkColor")->setChecked(true);
+    s.save();
+    EXPECT_EQ(casovacSleepMs(), 400);
+    EXPECT_EQ(s.open().palette().color(QPalette::Window), QColor(0, 0, 128));
+    press(s.w(), "Konec");
+    s.h.editorWindow().Nastav();
+    EXPECT_EQ(s.h.editorWindow().palette().color(QPalette::Window), QColor(0, 0, 128));
 }
 
 TEST(SettingsWindow, TheFontSizeIsShownAtOnceAndStoredBySave) {
