@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTextBlockFormat>
@@ -494,6 +495,104 @@ int inkLineHeight(const QFont& font) {
 int inkBaseline(const QFont& font, int top, int height) {
     const InkReach ink = inkReach(font);
     return top + (height - (ink.top + 1 + ink.bottom)) / 2 + ink.top;
+}
+
+namespace {
+
+constexpr const char* kFramelessForInk = "orvanaFramelessForInk";
+
+int frameLine(const QLineEdit& field) {
+    if (!field.hasFrame()) return 0;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    return field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+}
+
+// The room a field gives its text: inside its frame, as its style draws it.
+QRect textRoom(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = frameLine(field);
+    return field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+}
+
+// The free rows above and below `field` up to its nearest sibling beside it, a pixel kept to each.
+std::pair<int, int> freeRoom(const QLineEdit& field) {
+    const QRect place = field.geometry();
+    int above = place.top() - 1;
+    int below = field.parentWidget()->height() - 2 - place.bottom();
+    for (const QWidget* other : field.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        if (other == &field || other->isHidden() || other->isWindow() || there.right() < place.left() ||
+            there.left() > place.right())
+            continue;
+        // A sibling on the field's own rows (a field beside it or lying on it) leaves its height free.
+        if (there.bottom() < place.top())
+            above = std::min(above, place.top() - there.bottom() - 2);
+        else if (there.top() > place.bottom())
+            below = std::min(below, there.top() - place.bottom() - 2);
+    }
+    return {std::max(0, above), std::max(0, below)};
+}
+
+void setFramelessForInk(QLineEdit& field, bool frameless) {
+    field.setFrame(!frameless);
+    field.setProperty(kFramelessForInk, frameless);
+}
+
+// The field puts its font's line in the middle of its text rect and cuts what leaves that rect. The rect
+// is set to reach as far above the line as below it, around the ink, so that the line lands where the
+// ink sits in the middle of the room and nothing of it is cut.
+void placeTextByInk(QLineEdit& field) {
+    const QRect room = textRoom(field);
+    const QFontMetrics metrics(field.font());
+    const InkReach ink = inkReach(field.font());
+    const int baseline = inkBaseline(field.font(), room.top(), room.height());
+    const int lineTop = baseline - metrics.ascent();
+    const int lineBottom = lineTop + metrics.height() - 1;
+    int head = std::max(0, lineTop - (baseline - ink.top));
+    head = std::max(head, baseline + ink.bottom - lineBottom);
+    const int top = lineTop - head;
+    const int bottom = lineBottom + head;
+    field.setTextMargins(0, top - room.top(), 0, room.bottom() - bottom);
+}
+
+}  // namespace
+
+void showWholeFieldLine(QLineEdit& field) {
+    if (field.property(kFramelessForInk).toBool()) setFramelessForInk(field, false);
+    int missing = inkLineHeight(field.font()) - (field.height() - 2 * frameLine(field));
+    if (missing > 0 && field.parentWidget()) {
+        // Labels stand above the fields: the field keeps its top where it can.
+        const auto [above, below] = freeRoom(field);
+        const int down = std::min(missing, below);
+        const int up = std::min(missing - down, above);
+        field.setGeometry(field.geometry().adjusted(0, -up, 0, down));
+        missing -= up + down;
+    }
+    if (missing > 0 && field.hasFrame()) setFramelessForInk(field, true);
+    placeTextByInk(field);
+}
+
+void showWholeFieldLines(QWidget& window) {
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
+    // A field lying on another (the cursor field on the first name's right end) keeps to its rows.
+    QList<std::pair<QLineEdit*, QLineEdit*>> lying;
+    for (QLineEdit* field : fields)
+        for (QLineEdit* under : fields)
+            if (under != field && under->parentWidget() == field->parentWidget() &&
+                under->geometry().contains(field->geometry()) && under->width() > field->width()) {
+                lying.append(std::pair(field, under));
+                break;
+            }
+    for (QLineEdit* field : fields)
+        if (std::none_of(lying.cbegin(), lying.cend(), [field](const auto& p) { return p.first == field; }))
+            showWholeFieldLine(*field);
+    for (const auto& [field, under] : lying) {
+        field->setGeometry(field->x(), under->y(), field->width(), under->height());
+        setFramelessForInk(*field, under->property(kFramelessForInk).toBool());
+        placeTextByInk(*field);
+    }
 }
 
 void showWholeLines(QAbstractItemView& list) {

@@ -18,6 +18,7 @@ class QAbstractItemView;
 class QFont;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QTextEdit;
 class QWidget;
 
@@ -180,6 +181,16 @@ int wholeLineHeight(const QFont& font);
 int inkLineHeight(const QFont& font);
 // The baseline that puts that ink in the middle of the row from `top`, `height` pixels tall.
 int inkBaseline(const QFont& font, int top, int height);
+
+// Every one-line field of the window shows its text whole at its own point size: the ink of accented
+// capitals and descenders sits in the middle of the room inside the frame, a pixel clear of it. A field
+// of the design's 21 pixels holds only 19 inside its frame, and 12-point carons reach 4 pixels above the
+// font's ascent ("Řezníček" read "Rezníček"). A field too low for its ink grows about its middle into
+// the free room beside it, leaving a pixel to its neighbours; one still too low drops its frame. Run it
+// after the window's scale and point sizes are set, and again whenever they change.
+void showWholeFieldLines(QWidget& window);
+// The same for one field.
+void showWholeFieldLine(QLineEdit& field);
 
 // Every list of the window shows its lines whole: each row as tall as wholeLineHeight needs,
 // no line shortened with "…", and the horizontal scroll bar reaches the end of the longest line. A list

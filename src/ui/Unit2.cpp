@@ -160,6 +160,7 @@ void TForm2::applyLook() {
         kit::setBackground(*label, kLabelColour);
         label->adjustSize();
     }
+    kit::showWholeFieldLines(*this);
     kit::centreOnDesktop(*this);
 }
 

@@ -156,6 +156,8 @@ void TForm21::applyLook(const StartUpLook& look) {
     if (runner_.state().Languagem == kLanguageSwedish) ui_->Pridat->setText(kPridatSwedish);
     // A large font size in the smaller window, or a long translation, is drawn smaller rather than cut.
     kit::fitButtonCaptions(*this);
+    // A 12-point name in a field of the design's height would lose its carons ("Rezníček").
+    kit::showWholeFieldLines(*this);
 
     // A secondary station never plays.
     ui_->Play->setHidden(look.secondary);

@@ -249,6 +249,8 @@ void TForm22::FormCreate() {
     texts.setColor(QPalette::WindowText, Qt::white);
     setPalette(texts);
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    // A 12-point name in a field of the design's height would lose its carons ("Rezníček").
+    kit::showWholeFieldLines(*this);
     showState();
 }
 

@@ -135,6 +135,7 @@ void TForm8::applyLook() {
     // Each opening starts from the design, so a second one does not shrink the window again, and a
     // window once scaled comes back to its design when the switch is off.
     kit::applyDesignScale(*this, s.scaled ? kit::kSettingsPixelsPerInch : kit::kDesignPixelsPerInch);
+    kit::showWholeFieldLines(*this);
 
     const QColor background = s.navyBackground ? kit::kNavy : kLightViolet;
     kit::setBackground(*this, background);

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "RadioGroup.h"
+#include "Unit2.h"
 #include "core/DayTime.h"
 #include "core/Memo.h"
 #include "core/SettingsFiles.h"
@@ -135,6 +137,29 @@ QImage itemImage(RadioGroup& group, int item) {
     return button.grab(QRect(indicator, 0, button.width() - indicator, button.height())).toImage();
 }
 
+// A field as it draws `text`, inside its frame line.
+// field's own, not its text's room.
+QImage fieldImage(QLineEdit& field, const QString& text) {
+    field.setText(text);
+    field.setCursorPosition(0);
+    const int frame = field.hasFrame() ? 1 : 0;
+    // The frame's sides and rounded corners are left out with the field's first and last pixels.
+    return field.grab(field.rect().adjusted(3, frame, -3, -frame)).toImage();
+}
+
+// Every field of the window that shows a name or other text of the user's.
+void expectWholeFields(QWidget& window, std::initializer_list<const char*> names, const std::string& where) {
+    for (const char* name : names) {
+        QLineEdit& field = *child<QLineEdit>(window, name);
+        const QString kept = field.text();
+        const bool focus = field.hasFocus();
+        if (focus) field.clearFocus();
+        expectWholeRows(fieldImage(field, kAccented + u" gjpq"_s), fieldImage(field, kPlain + u" gjpq"_s),
+                        where + " " + name);
+        field.setText(kept);
+    }
+}
+
 struct Look {
     int points;
     bool smaller;
@@ -162,10 +187,12 @@ TEST_P(WholeLines, EveryListDrawsAccentsAndDescendersWhole) {
     main.show();
     h.pump.run(1000);
     expectWholeListRows(*child<QListWidget>(main, "Seznamprehled"), "main window's list");
+    expectWholeFields(main, {"Jmeno", "Prijmeni", "Datum_Naroz", "MessageZkonc"}, "main window");
 
     press(main, "Pridat");
     TForm22& editor = h.editorWindow();
     expectWholeListRows(*child<QAbstractItemView>(editor, "SeznamprehlKr"), "editor's timing list");
+    expectWholeFields(editor, {"Jmeno", "Prijmeni", "Datum_Naroz", "Telefon", "Email"}, "editor");
     child<RadioGroup>(editor, "DnyPozadd")->itemButton(1)->click();
     expectWholeListRows(*child<QAbstractItemView>(editor, "Seznamprehled"), "editor's day list");
     // The day choice holds 31 rows, the most of any group.
@@ -175,6 +202,15 @@ TEST_P(WholeLines, EveryListDrawsAccentsAndDescendersWhole) {
     items[1] = kPlain + u" gjpq"_s;
     days->setItems(items);
     expectWholeRows(itemImage(*days, 0), itemImage(*days, 1), "editor's day choice");
+
+    h.windows->Form2().Language();
+    expectWholeFields(
+        h.windows->Form2(),
+        {"Jmeno", "Prijmeni", "Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2", "Telefon", "Email"},
+        "client card");
+    press(main, "Setting");
+    press(h.settingsWindow(), "BtDBZ");
+    expectWholeFields(h.settingsWindow(), {"Cesta", "TextDoEml", "CestaDBZ"}, "settings window");
 
     press(main, "ZabrazStare");
     auto* memo = child<QTextEdit>(h.runLogViewer(), "MemoZobraz");

@@ -222,7 +222,13 @@ TEST(StartUp, SettingsShapeTheWindow) {
         EXPECT_EQ(child<QWidget>(f, "Konec")->font().pointSize(), 10);
         EXPECT_EQ(child<QWidget>(f, "PrepisShodne")->font().pointSize(), 8);
         EXPECT_EQ(f.size(), QSize(858, 530));
-        EXPECT_EQ(child<QWidget>(f, "Jmeno")->geometry(), QRect(22, 19, 120, 16));
+        // The field keeps its scaled place and width; it reaches down into the gap below it as far as its
+        // 10-point name needs.
+        const QRect jmeno = child<QWidget>(f, "Jmeno")->geometry();
+        EXPECT_EQ(jmeno.topLeft(), QPoint(22, 19));
+        EXPECT_EQ(jmeno.width(), 120);
+        EXPECT_GE(jmeno.height(), 16);
+        EXPECT_LT(jmeno.bottom(), child<QWidget>(f, "Prijmeni")->y());
         EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_EQ(f.runner().AdrSmerP(), QStringLiteral("D:\\Share\\"));
         EXPECT_TRUE(fileExists(QStringLiteral("D:\\Share\\TTimingN0.dat")));
