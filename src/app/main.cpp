@@ -11,7 +11,7 @@
 #include "core/BundledFiles.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
-#include "runner/StartUp.h"
+#include "mainwindow/StartUp.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,7 +5,7 @@
 
 #include "FormKit.h"
 #include "core/ProgramServices.h"
-#include "runner/StationNumberChoice.h"
+#include "mainwindow/StationNumberChoice.h"
 
 namespace Ui {
 class TForm1;

@@ -15,7 +15,7 @@
 #include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
-#include "runner/StartUp.h"
+#include "mainwindow/StartUp.h"
 #include "ui_Unit21.h"
 
 namespace orvana {

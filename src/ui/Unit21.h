@@ -7,7 +7,7 @@
 #include "core/AppLifetime.h"
 #include "core/ProgramServices.h"
 #include "core/Seams.h"
-#include "runner/Runner.h"
+#include "mainwindow/Runner.h"
 
 namespace Ui {
 class TForm21;

@@ -5,7 +5,7 @@
 
 #include "FormKit.h"
 #include "core/ProgramServices.h"
-#include "settings/RunLogViewer.h"
+#include "mainwindow/RunLogViewer.h"
 
 namespace Ui {
 class TForm23;

@@ -12,7 +12,7 @@
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
-#include "runner/PlayLogic.h"
+#include "mainwindow/PlayLogic.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana {

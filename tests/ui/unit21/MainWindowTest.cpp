@@ -21,7 +21,7 @@
 #include "core/SettingsStore.h"
 #include "core/Station.h"
 #include "l10n/Messages.h"
-#include "runner/Protocols.h"
+#include "mainwindow/Protocols.h"
 #include "support/MainWindowHarness.h"
 
 namespace orvana {

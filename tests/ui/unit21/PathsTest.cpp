@@ -20,7 +20,7 @@
 #include "core/SettingsStore.h"
 #include "l10n/FileErrorText.h"
 #include "l10n/Messages.h"
-#include "runner/StartUp.h"
+#include "mainwindow/StartUp.h"
 #include "support/HostileFiles.h"
 #include "support/MainWindowHarness.h"
 

@@ -7,7 +7,7 @@
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Windows1250.h"
-#include "runner/ListLine.h"
+#include "mainwindow/ListLine.h"
 #include "support/MainWindowHarness.h"
 #include "support/Screenshots.h"
 

@@ -1,4 +1,4 @@
-#include "runner/Protocols.h"
+#include "mainwindow/Protocols.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
-#include "runner/ListLine.h"
-#include "runner/StartUp.h"
+#include "mainwindow/ListLine.h"
+#include "mainwindow/StartUp.h"
 
 namespace orvana::protocols {
 

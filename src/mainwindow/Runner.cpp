@@ -1,4 +1,4 @@
-#include "runner/Runner.h"
+#include "mainwindow/Runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,11 @@
 #include "core/SettingsFiles.h"
 #include "core/ValueRules.h"
 #include "l10n/FileErrorText.h"
-#include "runner/EmailHandoff.h"
-#include "runner/PlayLogic.h"
-#include "runner/Protocols.h"
-#include "runner/ScheduleAtStart.h"
-#include "runner/StationNumberChoice.h"
+#include "mainwindow/EmailHandoff.h"
+#include "mainwindow/PlayLogic.h"
+#include "mainwindow/Protocols.h"
+#include "mainwindow/ScheduleAtStart.h"
+#include "mainwindow/StationNumberChoice.h"
 #include "schedule/ScheduleOrder.h"
 
 namespace orvana {

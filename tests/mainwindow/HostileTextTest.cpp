@@ -9,8 +9,8 @@
 #include "core/Memo.h"
 #include "core/ScheduleFile.h"
 #include "core/SettingsStore.h"
-#include "runner/ListLine.h"
-#include "runner/Protocols.h"
+#include "mainwindow/ListLine.h"
+#include "mainwindow/Protocols.h"
 #include "support/Fixtures.h"
 
 namespace orvana {

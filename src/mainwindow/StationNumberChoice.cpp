@@ -1,4 +1,4 @@
-#include "runner/StationNumberChoice.h"
+#include "mainwindow/StationNumberChoice.h"
 
 #include "core/AppLifetime.h"
 #include "core/Files.h"

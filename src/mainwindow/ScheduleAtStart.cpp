@@ -1,4 +1,4 @@
-#include "runner/ScheduleAtStart.h"
+#include "mainwindow/ScheduleAtStart.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include "core/KeptFiles.h"
 #include "core/Files.h"
 #include "core/ScheduleFile.h"
-#include "runner/Protocols.h"
+#include "mainwindow/Protocols.h"
 #include "schedule/DamageReports.h"
 #include "schedule/Timings.h"
 

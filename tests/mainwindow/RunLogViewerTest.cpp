@@ -1,20 +1,27 @@
 // The run log viewer's logic: the run log in file order or newest first, read again only when the viewer
 // is opened again, and opened with the desktop's program.
 
+#include <gtest/gtest.h>
+
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/Memo.h"
+#include "core/SettingsFiles.h"
 #include "core/Windows1250.h"
-#include "settings/RunLogViewer.h"
-#include "settings/SettingsTestSupport.h"
+#include "mainwindow/RunLogViewer.h"
+#include "support/Fixtures.h"
 
 namespace orvana {
 namespace {
 
 const QString kRunLog = QStringLiteral("C:\\OrvanaTherapy\\DataTiming.txt");
 
-class RunLogViewerTest : public test::SettingsFixture {
+class RunLogViewerTest : public ::testing::Test {
 protected:
+    RunLogViewerTest() {
+        createFolder(files::kPrivateFolderNoSlash);
+        createFolder(files::kDataFolderNoSlash);
+    }
     static void writeLog(const QStringList& lines) {
         QString text;
         for (const QString& line : lines) text += line + QStringLiteral("\r\n");
@@ -22,6 +29,10 @@ protected:
     }
     const QStringList& shown() const { return viewer.state().MemoZobraz; }
 
+    test::TempDriveRoot root;
+    test::RecordingLauncher launcher;
+    // The program's shared values, as the settings window leaves them.
+    ProgramValues values;
     RunLogViewer viewer{launcher, values};
 };
 

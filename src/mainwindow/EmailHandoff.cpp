@@ -1,4 +1,4 @@
-#include "runner/EmailHandoff.h"
+#include "mainwindow/EmailHandoff.h"
 
 #include "core/FileWait.h"
 #include "core/Files.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/DayTime.h"
-#include "runner/ListLine.h"
-#include "runner/Protocols.h"
+#include "mainwindow/ListLine.h"
+#include "mainwindow/Protocols.h"
 #include "support/Fixtures.h"
 
 namespace orvana {

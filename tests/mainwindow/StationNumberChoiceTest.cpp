@@ -9,7 +9,7 @@
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
-#include "runner/StationNumberChoice.h"
+#include "mainwindow/StationNumberChoice.h"
 #include "support/FileSteps.h"
 #include "support/Fixtures.h"
 

@@ -10,9 +10,9 @@
 #include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsFiles.h"
-#include "runner/EmailHandoff.h"
-#include "runner/ListLine.h"
-#include "runner/PlayLogic.h"
+#include "mainwindow/EmailHandoff.h"
+#include "mainwindow/ListLine.h"
+#include "mainwindow/PlayLogic.h"
 #include "support/Fixtures.h"
 
 namespace orvana {

@@ -1,4 +1,4 @@
-#include "settings/RunLogViewer.h"
+#include "mainwindow/RunLogViewer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runner/StartUp.h"
+#include "mainwindow/StartUp.h"
 
 #include <cmath>
 

@@ -15,8 +15,8 @@
 #include "core/ScheduleTable.h"
 #include "core/Settings.h"
 #include "core/Station.h"
-#include "runner/ListLine.h"
-#include "runner/StartUp.h"
+#include "mainwindow/ListLine.h"
+#include "mainwindow/StartUp.h"
 #include "schedule/DamageReports.h"
 #include "schedule/MaintenanceChain.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "l10n/Messages.h"
-#include "runner/StartUp.h"
+#include "mainwindow/StartUp.h"
 
 namespace orvana {
 namespace {

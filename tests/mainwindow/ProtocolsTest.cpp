@@ -9,7 +9,7 @@
 #include "core/FileWait.h"
 #include "core/Files.h"
 #include "core/SettingsStore.h"
-#include "runner/Protocols.h"
+#include "mainwindow/Protocols.h"
 #include "support/Fixtures.h"
 
 namespace orvana {

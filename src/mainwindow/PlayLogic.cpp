@@ -1,4 +1,4 @@
-#include "runner/PlayLogic.h"
+#include "mainwindow/PlayLogic.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 #include "core/ScheduleFile.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsStore.h"
-#include "runner/Protocols.h"
+#include "mainwindow/Protocols.h"
 #include "support/FileStamp.h"
 #include "support/Fixtures.h"
 #include "support/SmallDisk.h"

@@ -1,4 +1,4 @@
-#include "runner/ListLine.h"
+#include "mainwindow/ListLine.h"
 
 #include <QStringList>
 #include <cmath>
