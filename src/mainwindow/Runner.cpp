@@ -154,8 +154,7 @@ void Runner::prepareFiles() {
         deleteFile(privatePath(kTTNrPC));
     } else if (const QString number = storedStationNumber(); !number.isEmpty()) {
         PCStanice_ = number;
-        deleteFile(enteredTimings(AdrSmerP_, kPlaceholderStation));
-        deleteFile(stationSchedule(kPlaceholderStation));
+        StationNumberChoice::removePlaceholderStation(AdrSmerP_);
     } else {
         // No number file, or one that names no station 1..9: the chooser asks.
         PCStanice_ = kPlaceholderStation;
