@@ -308,17 +308,22 @@ PlayFrame Runner::tickPlayFrame(bool idle) {
 // schedule is written without them, and to their lost-run protocols after the refresh, as start-up's
 // pass writes those it finds.
 bool Runner::logLostRuns(const std::vector<KlientTiming>& runs) {
+    const std::vector<KlientTiming> fresh = notLoggedYet(runs);
+    if (fresh.empty()) return true;
+    if (!writeLostRunLog(fresh)) return false;
+    loggedLostRuns_.insert(loggedLostRuns_.end(), fresh.begin(), fresh.end());
+    lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), fresh.begin(), fresh.end());
+    return true;
+}
+
+std::vector<KlientTiming> Runner::notLoggedYet(const std::vector<KlientTiming>& runs) const {
     std::vector<KlientTiming> fresh;
     for (const KlientTiming& run : runs) {
         const bool logged = std::any_of(loggedLostRuns_.begin(), loggedLostRuns_.end(),
                                         [&](const KlientTiming& done) { return sameTiming(done, run); });
         if (!logged) fresh.push_back(run);
     }
-    if (fresh.empty()) return true;
-    if (!writeLostRunLog(fresh)) return false;
-    loggedLostRuns_.insert(loggedLostRuns_.end(), fresh.begin(), fresh.end());
-    lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), fresh.begin(), fresh.end());
-    return true;
+    return fresh;
 }
 
 bool Runner::writeLostRunLog(const std::vector<KlientTiming>& runs) {
@@ -335,12 +340,7 @@ bool Runner::writeLostRunLog(const std::vector<KlientTiming>& runs) {
 
 void Runner::finishLostRuns(const std::vector<KlientTiming>& runs) {
     // Runs handed back without having been offered first (the schedule had no slot to keep them in).
-    std::vector<KlientTiming> unlogged;
-    for (const KlientTiming& run : runs) {
-        const bool logged = std::any_of(loggedLostRuns_.begin(), loggedLostRuns_.end(),
-                                        [&](const KlientTiming& done) { return sameTiming(done, run); });
-        if (!logged) unlogged.push_back(run);
-    }
+    const std::vector<KlientTiming> unlogged = notLoggedYet(runs);
     if (!unlogged.empty() && writeLostRunLog(unlogged))
         lostRunProtocolsDue_.insert(lostRunProtocolsDue_.end(), unlogged.begin(), unlogged.end());
     std::vector<KlientTiming> due;

@@ -284,6 +284,8 @@ private:
     void writeLostRunProtocol(const KlientTiming& run);
     // Appends the runs to the lost-run log; false (and a notice) when it cannot be written.
     bool writeLostRunLog(const std::vector<KlientTiming>& runs);
+    // The runs the running refresh has not logged yet.
+    std::vector<KlientTiming> notLoggedYet(const std::vector<KlientTiming>& runs) const;
     // After a refresh: the runs it took out of the station schedule unperformed get their lost-run
     // protocols (and their log lines, where the refresh could not offer them first).
     void finishLostRuns(const std::vector<KlientTiming>& runs);

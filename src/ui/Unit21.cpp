@@ -12,7 +12,6 @@
 #include "Unit23.h"
 #include "Unit8.h"
 #include "core/Codes.h"
-#include "core/DriveMap.h"
 #include "core/SettingsFiles.h"
 #include "l10n/Messages.h"
 #include "mainwindow/StartUp.h"
@@ -167,9 +166,8 @@ void TForm21::applyLook(const StartUpLook& look) {
     // The picture behind Play is decoration: a missing or unreadable one leaves the frame empty rather
     // than keeping the schedule from loading.
     if (!look.secondary) {
-        QPixmap picture;
-        if (picture.load(DriveMap::toNative(files::kPictureFolder + files::kPlayPicture)))
-            ui_->ImgBehcas->setPixmap(picture);
+        const QPixmap picture = loadPicture(files::kPictureFolder + files::kPlayPicture);
+        if (!picture.isNull()) ui_->ImgBehcas->setPixmap(picture);
     }
 }
 

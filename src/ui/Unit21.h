@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -98,6 +99,8 @@ private:
     void pressPlay();
 
     void restoreIdleButtons();
+    // A picture file by its stored path; a missing file or one that is no picture gives a null pixmap.
+    static QPixmap loadPicture(const QString& storedPath);
     TForm1& chooser();
 
     // --- RunnerHost ---

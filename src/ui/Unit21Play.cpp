@@ -9,6 +9,7 @@
 
 #include "Unit21.h"
 #include "core/DriveMap.h"
+#include "core/Files.h"
 #include "core/SettingsFiles.h"
 #include "ui_Unit21.h"
 
@@ -67,11 +68,16 @@ void TForm21::Terapie() { runner_.Terapie(); }
 
 void TForm21::VyplnLista() { runner_.VyplnLista(); }
 
+QPixmap TForm21::loadPicture(const QString& storedPath) {
+    QPixmap picture;
+    if (fileExists(storedPath)) picture.load(DriveMap::toNative(storedPath));
+    return picture;
+}
+
 void TForm21::showRunDisplay() {
     if (ui_->Image1->pixmap().isNull()) {
-        QPixmap picture;
-        if (picture.load(DriveMap::toNative(files::kPictureFolder + files::kRunPicture)))
-            ui_->Image1->setPixmap(picture);
+        const QPixmap picture = loadPicture(files::kPictureFolder + files::kRunPicture);
+        if (!picture.isNull()) ui_->Image1->setPixmap(picture);
     }
     ui_->TherapyL1->show();
     ui_->TherapyL2->show();
@@ -83,8 +89,8 @@ void TForm21::showRunDisplay() {
 
 // A file that is no picture leaves the strips as they were.
 void TForm21::showStripPicture(const QString& picture) {
-    QPixmap pixmap;
-    if (!pixmap.load(DriveMap::toNative(picture))) return;
+    const QPixmap pixmap = loadPicture(picture);
+    if (pixmap.isNull()) return;
     ui_->TherapyL1->setPixmap(pixmap);
     ui_->TherapyL2->setPixmap(pixmap);
 }
