@@ -258,9 +258,6 @@ public:
     RunnerState& stateForTests() { return *this; }
     // The window marks both ends of start-up (startingUp).
     void setStartingUp(bool on) { startingUp = on; }
-    // The run display's step (timercas) and its end (Z_Timer cleared), as the window's display steps.
-    void setTimercas(int step) { timercas = step; }
-    void setZ_Timer(bool on) { Z_Timer = on; }
     // A refresh was asked for while one ran (or while refreshes were held) and has not run yet.
     bool refreshPending() const { return refreshGate.pending(); }
 

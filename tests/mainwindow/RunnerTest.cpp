@@ -56,7 +56,7 @@ public:
         shown.append(QStringLiteral("display %1 s").arg(runner->state().timec));
         displayEnd = runner->services.pump->createTimer([this] {
             displayEnd->stop();
-            runner->setZ_Timer(false);
+            runner->stateForTests().Z_Timer = false;
         });
         displayEnd->start(runner->state().timec * 1000);
     }
