@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <array>
 
 #include "KeyboardUse.h"
 #include "RadioGroup.h"
@@ -289,15 +290,19 @@ void TForm22::resizeEvent(QResizeEvent* event) {
     placeControls();
 }
 
+// The controls of the client's column that the resize rule moves together, but for the count's caption,
+// which is fitted to the room it has.
+std::array<QWidget*, 14> TForm22::clientColumn() const {
+    return {ui_->ClearKlient,  ui_->Datum_popis,   ui_->Datum_Naroz,   ui_->DeleteKr1, ui_->DeleteKomplKl,
+            ui_->DeleteAll,    ui_->Upravit,       ui_->PrepnoutCloud, ui_->Telefon,   ui_->Email,
+            ui_->ZkouskaEMail, ui_->Telefon_popis, ui_->Email_Popis,   ui_->Pocetzazn};
+}
+
 // The client's column as wide as its widest control (the count's caption is fitted to the room it has),
 // and the day choice as wide as its longest item at the smallest size an item is drawn in.
 editor::DayColumn TForm22::dayColumn() const {
     editor::DayColumn c;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             ui_->ClearKlient, ui_->Datum_popis, ui_->Datum_Naroz, ui_->DeleteKr1, ui_->DeleteKomplKl,
-             ui_->DeleteAll, ui_->Upravit, ui_->PrepnoutCloud, ui_->Telefon, ui_->Email, ui_->ZkouskaEMail,
-             ui_->Telefon_popis, ui_->Email_Popis, ui_->Pocetzazn})
-        c.clientWidth = std::max(c.clientWidth, w->width());
+    for (const QWidget* w : clientColumn()) c.clientWidth = std::max(c.clientWidth, w->width());
     const RadioGroup& days = *ui_->DnyPozadd;
     for (int k = 0; k < days.count(); ++k) {
         const QRadioButton& item = *days.itemButton(k);
@@ -312,11 +317,8 @@ editor::DayColumn TForm22::dayColumn() const {
 void TForm22::placeControls() {
     const editor::WindowLayout l =
         editor::windowLayout(frameGeometry().width(), ui_->TKazdyden->width(), dayColumn());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->ClearKlient, ui_->Datum_popis, ui_->Datum_Naroz, ui_->DeleteKr1, ui_->DeleteKomplKl,
-             ui_->DeleteAll, ui_->Upravit, ui_->PrepnoutCloud, ui_->Telefon, ui_->Email, ui_->ZkouskaEMail,
-             ui_->Telefon_popis, ui_->Email_Popis, ui_->Pocetzazn_popis, ui_->Pocetzazn})
-        w->move(l.clientLeft, w->y());
+    for (QWidget* w : clientColumn()) w->move(l.clientLeft, w->y());
+    ui_->Pocetzazn_popis->move(l.clientLeft, ui_->Pocetzazn_popis->y());
     ui_->DnyzobrazPopis->move(l.daysLeft, ui_->DnyzobrazPopis->y());
     ui_->DnyPozadd->setGeometry(l.daysLeft, ui_->DnyPozadd->y(), l.daysWidth, ui_->DnyPozadd->height());
     // The count's caption ends before the day choice; a long one ("Anzahl der Datensätze:") is drawn

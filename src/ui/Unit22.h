@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,7 @@ private:
     // The resize rule, run again when the day choice's items change.
     void placeControls();
     editor::DayColumn dayColumn() const;
+    std::array<QWidget*, 14> clientColumn() const;
     // The session ends with a timing taken out: it goes back unasked.
     void putBackAtSessionEnd();
 
